@@ -1,0 +1,1 @@
+#include "cadenzo/Prelude.h"

@@ -1,0 +1,118 @@
+#include "platform/core/IntervalTimer.h"
+#include "platform/core/Strings.h"
+#include "support/TestEnvironment.h"
+
+using namespace support;
+using testing::ElementsAre;
+
+namespace {
+
+struct Counter : EventDispatcher {
+    void count() { ++calls; }
+    int calls = 0;
+    Ref<Counter> child;
+};
+
+TEST(Ownership, WhatLeavesItsOwnerLivesUntilTheFrameEnds) {
+    auto parent = make<Counter>();
+    parent->child = make<Counter>();
+    const Weak<Counter> child = parent->child;
+    parent = nullptr;
+    EXPECT_TRUE(child);
+    advanceFrames();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(Object::liveCount(), 0u);
+}
+
+TEST(Ownership, AnObjectTakenBackInTheSameFrameSurvives) {
+    Counter* counter = make<Counter>();
+    Ref<Counter> owner = counter;
+    advanceFrames();
+    ASSERT_TRUE(owner);
+    owner = nullptr;
+    advanceFrames();
+    EXPECT_EQ(Object::liveCount(), 0u);
+}
+
+TEST(Ownership, CallbacksAreDroppedWithTheirOwner) {
+    Counter source;
+    int calls = 0;
+    auto owner = make<Counter>();
+    source.addEventListener("ping", owner, [&] { ++calls; });
+    const std::function<int(int)> callback = tied(owner, [&](int step) { return calls += step; });
+    EXPECT_EQ(callback(10), 10);
+    Runtime::current().post(owner, [&] { ++calls; });
+    owner = nullptr;
+    Object::collect();
+
+    source.dispatchEventWith("ping");
+    advanceFrames();
+    EXPECT_EQ(callback(10), 0);
+    EXPECT_EQ(calls, 10);
+}
+
+TEST(Events, ListenersCanChangeDuringADispatch) {
+    Counter source, twice, removed, late;
+    source.addEventListener("ping", &twice, &Counter::count);
+    source.addEventListener("ping", &twice, &Counter::count);
+    source.addEventListener("ping", &source, [&] {
+        source.removeEventListeners("ping", &source);
+        source.removeEventListener("ping", &removed, &Counter::count);
+        source.addEventListener("ping", &late, &Counter::count);
+    });
+    source.addEventListener("ping", &removed, &Counter::count);
+
+    source.dispatchEventWith("ping");
+    source.dispatchEventWith("ping");
+    EXPECT_THAT((std::vector{twice.calls, removed.calls, late.calls}), ElementsAre(2, 0, 1));
+}
+
+TEST(Events, TheFrameGoesOnAfterAListenerThrows) {
+    Counter counter;
+    Runtime::current().addEventListener(Event::ENTER_FRAME, &counter, [] { throw Error("boom"); });
+    Runtime::current().addEventListener(Event::ENTER_FRAME, &counter, &Counter::count);
+    advanceFrames();
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre("boom"));
+}
+
+TEST(IntervalTimer, TicksItsCountAndCompletes) {
+    Counter ticks, completions;
+    IntervalTimer timer(100, 3);
+    timer.addEventListener(IntervalTimer::TIMER, &ticks, &Counter::count);
+    timer.addEventListener(IntervalTimer::TIMER_COMPLETE, &completions, &Counter::count);
+    timer.start();
+    advance(0.25);
+    EXPECT_EQ(ticks.calls, 2);
+    advance(1);
+    EXPECT_EQ(ticks.calls, 3);
+    EXPECT_EQ(completions.calls, 1);
+}
+
+TEST(Numbers, IntegersCutTowardZeroAndWrap) {
+    const std::pair<double, std::int32_t> cases[] = {
+        {-1.9, -1}, {2147483648.0, INT32_MIN}, {4294967297.5, 1}, {1e300, 0}, {NaN, 0}, {-Infinity, 0}};
+    for (const auto& [real, whole] : cases) {
+        EXPECT_EQ(toInt32(real), whole) << real;
+    }
+}
+
+TEST(Numbers, TextsAreShortestAndReadBack) {
+    const std::pair<double, const char*> cases[] = {{3, "3"},       {-0.1, "-0.1"},  {0.1 + 0.2, "0.30000000000000004"},
+                                                    {1e-7, "1e-7"}, {1e21, "1e+21"}, {-Infinity, "-Infinity"}};
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(numberToText(number), text);
+        EXPECT_EQ(textToNumber(text), number);
+    }
+    for (const char* rubbish : {"1,5", "--1", "nan", "3 px", "-"}) {
+        EXPECT_TRUE(std::isnan(textToNumber(rubbish))) << rubbish;
+    }
+}
+
+TEST(Strings, WorkOnCharactersAndSurviveBadBytes) {
+    EXPECT_EQ(toUpper("été 歌"), "ÉTÉ 歌");
+    EXPECT_EQ(firstCharacters("a歌曲", 2), "a歌");
+    EXPECT_EQ(toValidUtf8("a\xE6\xAD"), "a\uFFFD\uFFFD");
+}
+
+} // namespace
