@@ -1,0 +1,28 @@
+#include "vantor/display/layout/Resize.h"
+
+namespace vantor {
+
+Rectangle Resize::shrink(const Rectangle& area) const {
+    return {area.x + left, area.y + top, area.width - left - right, area.height - top - bottom};
+}
+
+Rectangle Resize::applyTo(const Rectangle& area) const {
+    if (!isGiven) {
+        return area;
+    }
+    return truncated(shrink({orElse(area.x, 0), orElse(area.y, 0), orElse(area.width, 0), orElse(area.height, 0)}));
+}
+
+Rectangle truncated(const Rectangle& area) {
+    const auto whole = [](double value) -> double { return toInt32(value); };
+    return {whole(area.x), whole(area.y), whole(area.width), whole(area.height)};
+}
+
+Rectangle unionOf(const Rectangle& first, const Rectangle& second) {
+    if (first.isEmpty()) {
+        return second;
+    }
+    return second.isEmpty() ? first : first.united(second);
+}
+
+} // namespace vantor
