@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/core/Strings.h"
+#include "platform/net/Browser.h"
 #include "support/SourceFolder.h"
 
 #include <sys/wait.h>
@@ -63,6 +64,10 @@ void useTestEnvironment() {
                        .musicFolders = {musicFolder()}});
     runtime.addEventListener(Runtime::UNCAUGHT_ERROR, &runtime,
                              [](Event& event) { uncaughtErrors.push_back(event.data.toText()); });
+    setBrowserOpener([](const std::string& url) {
+        openedPages().push_back(url);
+        return true;
+    });
     setTraceSink([](std::string_view line) {
         const std::lock_guard lock(tracesMutex);
         tracedLines.emplace_back(line);
@@ -128,6 +133,15 @@ std::vector<std::string> traces() {
 
 bool traced(std::string_view text) {
     return std::ranges::any_of(traces(), [&](const std::string& line) { return contains(line, text); });
+}
+
+std::vector<std::string>& openedPages() {
+    static std::vector<std::string> pages;
+    return pages;
+}
+
+void setDeploymentSetting(const std::string& name, const std::string& value) {
+    setenv(("CADENZO_" + name).c_str(), value.c_str(), 1);
 }
 
 std::vector<std::string> takeUncaughtErrors() {

@@ -38,6 +38,12 @@ std::filesystem::path sourcePath(std::string_view relativePath);
 std::vector<std::string> traces();
 bool traced(std::string_view text);
 
+/// The addresses that the browser has been asked to open. No test launches a real one.
+std::vector<std::string>& openedPages();
+
+/// Sets the environment variable "CADENZO_" + `name`.
+void setDeploymentSetting(const std::string& name, const std::string& value);
+
 /// The uncaught errors so far. Those that a test has not taken fail it.
 std::vector<std::string> takeUncaughtErrors();
 

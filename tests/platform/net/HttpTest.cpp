@@ -1,0 +1,138 @@
+#include "platform/net/Http.h"
+#include "platform/net/MultipartForm.h"
+#include "platform/net/UrlMonitor.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+HttpResponse fetch(HttpRequest request) {
+    std::optional<HttpResponse> answer;
+    Http::send(std::move(request), nullptr, [&](const HttpResponse& response) { answer = response; });
+    EXPECT_FALSE(answer) << "answered inside the call";
+    finishRequests();
+    return answer.value();
+}
+
+struct Web : Test {
+    LoopbackServer server;
+};
+
+TEST_F(Web, AnAnswerHasItsBodyAndTheHeadersOfTheLastHop) {
+    server.on("/old", {.status = 302, .headers = {{"Location", "/page"}, {"Date", "then"}}});
+    server.on("/page", {.body = std::string("a\0b", 3), .headers = {{"dAtE", "now"}}});
+
+    const HttpResponse response = fetch({.url = server.url("/old")});
+
+    EXPECT_TRUE(response.ok());
+    EXPECT_EQ(response.body, std::string("a\0b", 3));
+    EXPECT_EQ(response.header("Date"), "now");
+    EXPECT_EQ(response.header("Age"), std::nullopt);
+}
+
+TEST_F(Web, MethodsBodiesAndHeadersArrive) {
+    MultipartForm form;
+    form.addField("note", "two\r\nlines");
+    form.addFile("media[]", "a\"\r\n.jpeg", "image/jpeg", std::string("\xff\0\xd8", 3));
+
+    fetch({.url = server.url(), .method = "POST", .body = "a=b%20c", .headers = {{"Authorization", "me"}}});
+    fetch({.url = server.url(), .method = "POST", .contentType = form.contentType(), .body = form.body()});
+    fetch({.url = server.url("/?id=4"), .method = "DELETE"});
+
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].form["a"], "b c");
+    EXPECT_EQ(requests[0].headers["authorization"], "me");
+    EXPECT_EQ(requests[1].parts["note"].content, "two\r\nlines");
+    EXPECT_THAT(requests[1].parts["media[]"], FieldsAre("a%22%0D%0A.jpeg", "image/jpeg", std::string("\xff\0\xd8", 3)));
+    EXPECT_EQ(requests[2].method + " " + requests[2].target, "DELETE /?id=4");
+}
+
+TEST_F(Web, AnErrorStatusFailsWithAReadableBody) {
+    server.on("/", {.body = "no entry", .status = 403});
+    EXPECT_THAT(fetch({.url = server.url()}), FieldsAre(403, _, "no entry", "Status 403"));
+}
+
+TEST_F(Web, AnAnswerThatIsTooLongOrTooLateFails) {
+    server.on("/", {.body = std::string(1001, 'x')});
+    EXPECT_TRUE(fetch({.url = server.url(), .maxAnswerSize = 1001}).ok());
+    EXPECT_THAT(fetch({.url = server.url(), .maxAnswerSize = 1000}), FieldsAre(0, _, "", "The answer is too long"));
+
+    server.hold();
+    EXPECT_THAT(fetch({.url = server.url(), .timeout = 0.05}).error, HasSubstr("Timeout"));
+}
+
+TEST_F(Web, UnsafeRequestsFailWithoutAConnection) {
+    for (const char* url : {"", "?key=1", "file:///etc/passwd", "ftp://127.0.0.1/"}) {
+        EXPECT_EQ(fetch({.url = url}).error, "Not a web address") << url;
+    }
+    EXPECT_THAT(fetch({.url = "http://example.invalid/", .isConfidential = true}).error, HasSubstr("HTTPS"));
+    EXPECT_FALSE(fetch({.url = server.url(), .headers = {{"A", "b\r\nC: d"}}}).ok());
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Web, RedirectsNeverReachFilesOrCarryCredentials) {
+    server.on("/file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    server.on("/away", {.status = 307, .headers = {{"Location", "/thief"}}});
+
+    EXPECT_FALSE(fetch({.url = server.url("/file")}).ok());
+    EXPECT_FALSE(fetch({.url = server.url("/away"), .isConfidential = true}).ok());
+    EXPECT_THAT(server.paths(), ElementsAre("/file", "/away"));
+}
+
+TEST_F(Web, ACertificateMustBeTrustedAndNameTheHost) {
+    LoopbackServer secure(LoopbackServer::Scheme::HTTPS);
+    secure.on("/", {.body = "hello"});
+    secure.on("/downgrade", {.status = 302, .headers = {{"Location", server.url()}}});
+    EXPECT_THAT(fetch({.url = secure.url()}).error, HasSubstr("certificate"));
+
+    secure.trustCertificate();
+    EXPECT_EQ(fetch({.url = secure.url()}).body, "hello");
+    const std::string otherName = "https://localhost:" + ParsedUrl::parse(secure.url())->port;
+    EXPECT_THAT(fetch({.url = otherName}).error, HasSubstr("certificate"));
+    EXPECT_FALSE(fetch({.url = secure.url("/downgrade")}).ok());
+    EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Web, CallbacksGoWithTheirOwnerAndOneThatThrowsHarmsNoOther) {
+    std::string called;
+    Http::TransferId doomed = 0;
+    Http::send({.url = server.url()}, make<Object>(), [&](const HttpResponse&) { called += "orphan "; });
+    Http::send({.url = ""}, nullptr, [&](const HttpResponse&) {
+        Http::cancel(doomed);
+        throw Error("broken");
+    });
+    doomed = Http::send({.url = ""}, nullptr, [&](const HttpResponse&) { called += "cancelled "; });
+    Http::send({.url = ""}, nullptr, [&](const HttpResponse&) { called += "last"; });
+    Object::collect();
+
+    finishRequests();
+
+    EXPECT_EQ(called, "last");
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre("broken"));
+}
+
+TEST_F(Web, TheMonitorReportsItsFirstResultAndEachChangeUntilStopped) {
+    UrlMonitor monitor(server.url());
+    std::vector<bool> reports;
+    monitor.addEventListener(UrlMonitor::STATUS, &monitor, [&] { reports.push_back(monitor.available()); });
+    const auto nextProbe = [] {
+        finishRequests();
+        advance(31);
+        finishRequests();
+    };
+
+    monitor.start();
+    nextProbe();
+    server.on("/", {});
+    nextProbe();
+    monitor.stop();
+    nextProbe();
+
+    EXPECT_THAT(reports, ElementsAre(false, true));
+    EXPECT_EQ(server.requests().size(), 3u);
+}
+
+} // namespace
