@@ -21,13 +21,7 @@ public:
     /// The database in the data folder, opened at first use.
     static Database& current();
 
-<<<<<<< Updated upstream
-    /// A damaged file is set aside and replaced by an empty one. Throws when the file cannot be used for another
-    /// reason.
-=======
-    /// A damaged file is set aside and replaced by an empty one. Throws when the file cannot be used for another
-    /// reason.
->>>>>>> Stashed changes
+    /// A damaged file is set aside and replaced by an empty one. Throws when it is unusable in another way.
     explicit Database(const std::filesystem::path& file);
 
     std::map<std::string, Bytes> readAll(const std::string& group);
