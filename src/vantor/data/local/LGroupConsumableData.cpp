@@ -56,7 +56,7 @@ void LGroupConsumableData::refreshBalanceProperty() {
     balanceProperty()->update();
 }
 
-void LGroupConsumableData::TEST() {
+void LGroupConsumableData::TEST_() {
     const auto local = make<LGroupConsumableData>();
     const auto server = make<LGroupConsumableData>();
     asConsumable(local->getChild("C"))->purchase(10);

@@ -26,7 +26,7 @@ public:
     void refreshBalanceProperty();
 
     /// A diagnostic: buys, spends and merges on made-up devices, and traces the balances.
-    static void TEST();
+    static void TEST_();
 
     ClassAlias classAlias() const override { return ClassAlias::of<LGroupConsumableData>(); }
 
