@@ -12,7 +12,7 @@ namespace platform {
 class DisplayObjectContainer : public DisplayObject {
 public:
     /// Takes the child from its old parent, if it has one.
-    void addChild(DisplayObject* child) { addChildAt(child, numChildren()); }
+    virtual void addChild(DisplayObject* child) { addChildAt(child, numChildren()); }
     virtual void addChildAt(DisplayObject* child, int index);
     /// Does nothing with an object that is not a child.
     void removeChild(DisplayObject* child, bool dispose = false);

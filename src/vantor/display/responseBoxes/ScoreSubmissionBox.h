@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/ui/List.h"
+#include "vantor/display/responseBoxes/InputBox.h"
+
+namespace vantor {
+
+/// A line of a score table. A heading has no rank.
+class ScoreRow : public virtual Object {
+public:
+    ScoreRow(int rank, std::string name, std::string score) : rank(rank), name(std::move(name)), score(std::move(score)) {}
+
+    /// Draws such lines in a list: "3. Name" on the left, the score on the right.
+    static Ref<ItemRenderer> createRenderer();
+
+    int rank;
+    std::string name;
+    std::string score;
+};
+
+/// Asks for the player's name under a table of scores.
+class ScoreSubmissionBox : public InputBox {
+public:
+    /// `scoreData` holds `ScoreRow`s.
+    ScoreSubmissionBox(DefaultTemplate* prototype, GUIDesigner* designer, const UiText& title,
+                       ListCollection* scoreData, const UiText& defaultMessage = {},
+                       const UiText& confirmButtonLabel = {}, const UiText& cancelButtonLabel = {});
+
+    List* list() const { return _list; }
+    /// What the field holds now, confirmed or not.
+    const std::string& submitName() const { return textInput()->text(); }
+
+    void templateInitializeHandler() override;
+
+private:
+    Ref<List> _list = make<List>();
+};
+
+} // namespace vantor
