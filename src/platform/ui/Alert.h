@@ -39,7 +39,6 @@ protected:
     void onCreated() override;
     StyleProvider* defaultStyleProvider() const override { return &globalStyleProvider; }
     Size arrangeViewPort(Size window) override;
-    void layout() override;
     const char* headerStyleName() const override { return HEADER_STYLE_NAME; }
 
 private:

@@ -60,7 +60,6 @@ public:
 
     ControlState currentState() const override;
     void setIsEnabled(bool value) override;
-    void dispose() override;
 
 protected:
     /// Parts that stand together and are placed as one.

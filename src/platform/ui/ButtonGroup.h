@@ -45,6 +45,7 @@ protected:
     virtual void onButtonTriggered(int index);
 
 private:
+    void rebuildButtons();
     Size largestButton() const;
 
     ButtonList _dataProvider;

@@ -6,6 +6,11 @@
 
 namespace platform {
 
+std::string ListItem::labelOf(Object* item) {
+    const auto* plain = as<ListItem>(item);
+    return plain ? plain->label : "";
+}
+
 Object* ListCollection::getItemAt(int index) const {
     return index >= 0 && index < length() ? _items[index].get() : nullptr;
 }

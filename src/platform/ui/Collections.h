@@ -14,6 +14,9 @@ public:
     explicit ListItem(std::string label = {}, Texture* texture = nullptr, Value data = {})
         : label(std::move(label)), texture(texture), data(std::move(data)) {}
 
+    /// Empty for an item of another type.
+    static std::string labelOf(Object* item);
+
     std::string label;
     Ref<Texture> texture;
     /// Whatever else the list's owner keeps with the row.

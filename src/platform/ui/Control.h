@@ -34,6 +34,8 @@ struct ControlEvent {
 /// or height never scales it, and NaN hands the dimension back to measuring. A change of size dispatches "resize".
 class Control : public Sprite, public IControl {
 public:
+    Control();
+
     StyleNameList& styleNameList() override { return _styleNames; }
     void validate() override;
     bool isInitialized() const override { return _isInitialized; }
@@ -80,7 +82,6 @@ public:
 
     Rectangle boundsUnder(const Matrix& matrix) const override;
     DisplayObject* hitTest(Point localPoint, bool forTouch = false) override;
-    void dispose() override;
 
 protected:
     /// Which touches a control takes.
@@ -89,8 +90,6 @@ protected:
         Whole,            ///< all in its area, with itself as their target
         WholeAndChildren, ///< all in its area; a child that is hit is their target
     };
-
-    void onCreated() override;
 
     /// The provider that styles this control; a class with looks of its own answers with its `globalStyleProvider`.
     virtual StyleProvider* defaultStyleProvider() const { return nullptr; }
@@ -150,7 +149,7 @@ private:
     }
 
     void initializeOnce();
-    void enqueue();
+    void onAddedToStage();
     bool isInTouchArea(Point localPoint) const;
     void setExplicitSize(Size size);
     bool setActualSize(Size size);
@@ -172,6 +171,7 @@ private:
     bool _isArranging = false;
 };
 
+Size stageSize();
 /// The size of any display object, validated first if it is a control; nothing has no size.
 Size validatedSize(DisplayObject* object);
 /// Gives any display object the position and size of `area`, and validates it if it is a control.

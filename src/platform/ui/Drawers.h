@@ -35,8 +35,8 @@ protected:
 private:
     Ref<DisplayObject> _content;
     Ref<DisplayObject> _topDrawer;
-    Ref<Sprite> _contentHolder;
-    Ref<Sprite> _drawerHolder;
+    Ref<Sprite> _contentHolder = make<Sprite>();
+    Ref<Sprite> _drawerHolder = make<Sprite>();
     bool _isOpen = false;
     /// From 0, closed, to 1.
     double _progress = 0;

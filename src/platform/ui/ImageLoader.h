@@ -10,9 +10,17 @@ namespace platform {
 /// A texture, or the address of a picture; nothing is a null texture or an empty address.
 using ImageSource = std::variant<Ref<Texture>, std::string>;
 
+class ImageLoader;
+using ImageLoaderFactory = std::function<Ref<ImageLoader>()>;
+
 /// A control that shows a texture, or a picture that it fetches. A fetch ends in "complete" or "ioError".
 class ImageLoader : public Control {
 public:
+    /// From `factory`, or else a plain one.
+    static Ref<ImageLoader> create(const ImageLoaderFactory& factory) {
+        return factory ? factory() : make<ImageLoader>();
+    }
+
     const ImageSource& source() const { return _source; }
     void setSource(const ImageSource& source);
     void setTexture(Texture* texture) { setSource(Ref<Texture>(texture)); }
@@ -32,6 +40,7 @@ public:
     Smoothing smoothing() const { return _smoothing; }
     void setSmoothing(Smoothing value) { change(_smoothing, value); }
 
+    void render(Painter& painter) override;
     void dispose() override;
 
 protected:
@@ -52,7 +61,5 @@ private:
     std::uint32_t _color = 0xFFFFFF;
     Smoothing _smoothing = Smoothing::Bilinear;
 };
-
-using ImageLoaderFactory = std::function<Ref<ImageLoader>()>;
 
 } // namespace platform

@@ -36,6 +36,8 @@ public:
     /// The picture that says that a row leads on to another list; a theme sets it.
     static inline Ref<Texture> drillDownAccessoryTexture;
 
+    ItemRenderer();
+
     Object* data() const { return _data; }
     virtual void setData(Object* item);
     /// Has `commitData` run again at the next draw.
@@ -61,7 +63,6 @@ public:
     DisplayObject* hitTest(Point localPoint, bool forTouch = false) override;
 
 protected:
-    void onCreated() override;
     void commit() override;
     void layout() override;
     void trigger() override;

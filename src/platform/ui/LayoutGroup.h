@@ -14,9 +14,10 @@ public:
 
     /// Adds a child that an `AnchorLayout` places.
     void addAnchored(DisplayObject* child, const Anchors& anchors);
+    void addChildAt(DisplayObject* child, int index) override;
+    DisplayObject* removeChildAt(int index, bool dispose = false) override;
 
 protected:
-    void onCreated() override;
     Size measure() override;
     void layout() override;
     void onChildResized() override { invalidate(); }

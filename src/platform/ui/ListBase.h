@@ -33,7 +33,7 @@ public:
     /// How many renderers exist, in use or spare.
     int rendererCount() const;
 
-    void dispose() override;
+    void setIsEnabled(bool value) override;
 
 protected:
     enum class RowKind { Item, Header, Footer };
@@ -45,10 +45,10 @@ protected:
         int index = 0;
     };
 
-    void commit() override;
     Size arrangeViewPort(Size window) override;
     void showRegion(const Rectangle& region) override;
     Size scrollStep() const override;
+    void onChildResized() override { invalidate(); }
 
     virtual std::vector<Row> collectRows() const = 0;
     virtual Ref<Control> createRenderer(RowKind kind) = 0;
@@ -71,7 +71,9 @@ private:
     void discardRenderers();
     Control* rendererFor(int row);
     void recycle(int row);
-    Size typicalSize(int row);
+    void recycleAll();
+    const std::vector<Row>& rows();
+    void scrollToRequestedRow();
     void arrangeRows();
     /// Gives each row in `region` a renderer; answers whether one of them turned out to be of another size.
     bool fillRegion(const Rectangle& region);
@@ -90,7 +92,15 @@ private:
     Layout::Arrangement _arrangement;
     std::optional<std::pair<int, double>> _requestedRow;
 
-    std::map<int, Ref<Control>> _activeRenderers;
+    struct ActiveRenderer {
+        Ref<Control> control;
+        RowKind kind;
+    };
+    /// Calls `visit` with the renderer of each item in view.
+    void forEachItemRenderer(const std::function<void(ItemRenderer*)>& visit) const;
+
+    std::map<int, ActiveRenderer> _activeRenderers;
+    /// They stay on the stage, hidden, because a finger that drags the list may have gone down on one of them.
     std::map<RowKind, std::vector<Ref<Control>>> _spareRenderers;
 };
 

@@ -25,6 +25,7 @@ protected:
 
 private:
     void takeTypedValue();
+    std::array<Control*, 3> parts() const;
 
     Ref<Button> _decrementButton;
     Ref<Button> _incrementButton;

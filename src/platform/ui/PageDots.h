@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Touch.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/SkinnedControl.h"
 

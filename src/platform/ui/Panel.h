@@ -22,7 +22,6 @@ protected:
     Size measure() override;
     void layout() override;
     Rectangle windowArea() const override;
-    void onChildResized() override { invalidate(); }
 
     virtual const char* headerStyleName() const { return HEADER_STYLE_NAME; }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -39,6 +40,11 @@ enum class Direction { Horizontal, Vertical };
 /// How far from the start of its room a thing stands that leaves `spare` of the room free.
 double alignedOffset(HorizontalAlign align, double spare);
 double alignedOffset(VerticalAlign align, double spare);
+
+/// The share of the free room that lies before a text aligned "left", "center" or "right".
+double alignedShare(std::string_view textAlign);
+/// What a length is before an object's scale is applied to it.
+double unscaled(double length, double scale);
 
 /// The dimension of a size along a direction, and the one across it.
 double lengthAlong(Direction direction, Size size);

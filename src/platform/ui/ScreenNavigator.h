@@ -70,6 +70,8 @@ public:
     const std::string& activeScreenID() const { return _activeScreenID; }
     bool isTransitionActive() const { return _isTransitionActive; }
 
+    /// A screen on its way out takes no touches.
+    DisplayObject* hitTest(Point localPoint, bool forTouch = false) override;
     void dispose() override;
 
 protected:

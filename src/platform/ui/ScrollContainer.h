@@ -18,6 +18,7 @@ protected:
     void onCreated() override;
     StyleProvider* defaultStyleProvider() const override { return &globalStyleProvider; }
     Size arrangeViewPort(Size window) override;
+    void onChildResized() override { invalidate(); }
 
 private:
     Ref<LayoutGroup> _content;

@@ -88,41 +88,49 @@ protected:
 
 private:
     struct Axis {
+        explicit Axis(Direction direction) : direction(direction) {}
+
+        Direction direction;
         ScrollAxis motion;
         ScrollPolicy policy = ScrollPolicy::Auto;
         double windowLength = 0;
         double explicitPageLength = NaN;
         int pageIndex = 0;
+        /// A finger is dragging it, or has stopped it.
+        bool isHeld = false;
         /// What was asked for since the last draw.
         double requestedPosition = NaN;
         bool isPageRequested = false;
         double requestedDuration = 0;
         Ref<SimpleScrollBar> bar;
 
+        double of(Point point) const { return direction == Direction::Horizontal ? point.x : point.y; }
         bool canScroll() const;
         double pageLength() const { return orElse(explicitPageLength, windowLength); }
         int pageCount() const;
         int nearestPage(double position) const;
         void turnTo(int page, double duration);
+        void applyRequest(bool snapsToPages);
     };
 
     const Axis& horizontal() const { return _axes[0]; }
     const Axis& vertical() const { return _axes[1]; }
 
     void onTouch(TouchEvent& event);
-    void dragTo(Point finger);
-    void endDrag();
+    void catchMotion();
+    void dragTo(Point finger, double time);
+    void endDrag(double time);
     void onWheel(WheelEvent& event);
-    void applyRequest(Axis& axis);
-    void layoutScrollBars();
+    void layoutScrollBar(Axis& axis, const Rectangle& window);
     /// Shows the present position, and starts or ends the animation and the scroll as needed.
     void refreshPosition();
-    void refreshScrollBars();
+    void setIsScrolling(bool value);
+    /// Brings everything to rest where it was heading.
     void halt();
 
-    std::array<Axis, 2> _axes;
-    Ref<Sprite> _window;
-    Ref<Sprite> _viewPort;
+    std::array<Axis, 2> _axes{Axis(Direction::Horizontal), Axis(Direction::Vertical)};
+    Ref<Sprite> _window = make<Sprite>();
+    Ref<Sprite> _viewPort = make<Sprite>();
     ScrollBarFactory _scrollBarFactory;
     ScrollBarDisplayMode _scrollBarDisplayMode = ScrollBarDisplayMode::Float;
     bool _clipContent = true;

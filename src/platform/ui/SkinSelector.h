@@ -25,13 +25,16 @@ public:
 class StateImages {
 public:
     StateValues<Ref<DisplayObject>> given;
-    std::optional<SkinSelector> selector;
 
+    /// An entry for `given`: none for a null pointer.
+    static std::optional<Ref<DisplayObject>> entry(DisplayObject* object);
+
+    const std::optional<SkinSelector>& selector() const { return _selector; }
+    void setSelector(std::optional<SkinSelector> selector);
     DisplayObject* select(ControlState state, bool isSelected);
-    /// Disposes all of them.
-    void dispose();
 
 private:
+    std::optional<SkinSelector> _selector;
     Ref<DisplayObject> _made;
 };
 

@@ -29,7 +29,7 @@ public:
     DisplayObject* skinFor(ControlState state, bool isSelected = false) const;
     void setSkinFor(ControlState state, bool isSelected, DisplayObject* skin);
     /// A selector goes before the skins above.
-    const std::optional<SkinSelector>& skinSelector() const { return _skins.selector; }
+    const std::optional<SkinSelector>& skinSelector() const { return _skins.selector(); }
     void setSkinSelector(std::optional<SkinSelector> selector);
     /// The skin shown since the last draw.
     DisplayObject* currentSkin() const { return _currentSkin; }
@@ -39,7 +39,6 @@ public:
     virtual bool isSelected() const { return false; }
 
     DisplayObject* hitTest(Point localPoint, bool forTouch = false) override;
-    void dispose() override;
 
 protected:
     void commit() override;
@@ -52,6 +51,15 @@ protected:
     Rectangle contentArea() const { return _padding.inside(actualSize()); }
     /// The most that the content may take; unlimited where neither a size nor a maximum is set.
     Size availableContentSize() const;
+
+    /// `change` for the entry of one state.
+    template <class T>
+    void changeState(StateValues<T>& values, ControlState state, bool isSelected, std::optional<T> value) {
+        if (values.get(state, isSelected) != value) {
+            values.set(state, isSelected, std::move(value));
+            invalidate();
+        }
+    }
 
 private:
     Insets _padding;

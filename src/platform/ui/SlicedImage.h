@@ -55,6 +55,7 @@ protected:
         double sourceLength;
         double start;
         double length;
+        bool isStretched = false;
     };
 
     PiecedImage(Texture* texture, double textureScale);
@@ -63,13 +64,18 @@ protected:
     virtual std::vector<Span> spans(Direction direction) const = 0;
     void setTexture(Texture* texture);
     Size size() const;
+    Size textureSize() const { return {_texture->width(), _texture->height()}; }
+    /// Two ends drawn at `endScale`, with the `middle` that follows the `first` stretched between them.
+    std::vector<Span> threeSpans(Direction direction, double first, double middle, double endScale) const;
 
 private:
     struct Piece {
         Ref<Texture> texture;
         Rectangle area;
+        bool isStretched;
     };
 
+    void resize(Size size);
     void cutPieces();
 
     Ref<Texture> _texture;

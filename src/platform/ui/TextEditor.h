@@ -11,7 +11,8 @@ namespace platform {
 /// Editable device text with a caret and a selection: the inside of a text input or a text area.
 ///
 /// At most one editor has the focus. It takes the keys, typed and composed text and the clipboard's shortcuts, and
-/// dispatches "change", "focusIn", "focusOut" and, unless it takes line breaks, "enter".
+/// dispatches "change", "focusIn", "focusOut" and, unless it takes line breaks, "enter". "select" says that the
+/// caret has moved.
 class TextEditor : public Control, public IAnimatable {
 public:
     using Factory = std::function<Ref<TextEditor>()>;
@@ -33,7 +34,7 @@ public:
     void setText(std::string_view value);
     const TextFormat& format() const { return _format; }
     void setFormat(const TextFormat& value) { change(_format, value); }
-    /// Whether a long text wraps, instead of moving sideways.
+    /// Whether the text wraps when the editor is given a width.
     bool isMultiline() const { return _isMultiline; }
     void setIsMultiline(bool value) { change(_isMultiline, value); }
 
@@ -51,8 +52,11 @@ public:
     /// In this editor's space, as of the last draw.
     Rectangle caretBounds() const { return _caretBounds; }
     double lineHeight() const { return _caretBounds.height; }
+    /// Whether it shows nothing, not even unfinished text of the input method.
+    bool isBlank() const { return _text.empty() && _composition.empty(); }
 
     void advanceTime(double seconds) override;
+    void dispose() override;
 
 protected:
     void onCreated() override;
@@ -70,6 +74,7 @@ private:
     void erase(std::size_t towards);
     std::size_t previousPosition() const;
     std::size_t nextPosition() const;
+    void compose(std::string_view unfinished);
     void drawSelection();
 
     std::string _text;
@@ -83,7 +88,6 @@ private:
     double _blinkTime = 0;
     Rectangle _caretBounds;
 
-    Ref<Sprite> _page;
     Ref<Sprite> _highlight;
     Ref<DeviceText> _view;
     Ref<Quad> _caretLine;

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "platform/ui/SkinnedControl.h"
+#include "platform/ui/Scroller.h"
 #include "platform/ui/TextEditor.h"
 #include "platform/ui/TextRenderer.h"
-#include "platform/ui/TouchTracker.h"
 
 namespace platform {
 
 /// A text editor on a skin, with a prompt while it is empty and an optional icon. A touch on it gives it the focus
 /// and a touch elsewhere takes that away. It dispatches the editor's events.
-class TextField : public SkinnedControl {
+class TextField : public Scroller {
 public:
     const std::string& text() const { return _editor->text(); }
     void setText(std::string_view value) { _editor->setText(value); }
@@ -38,34 +37,37 @@ protected:
     void onCreated() override;
     Size measureContent() override;
     void layout() override;
+    Size arrangeViewPort(Size window) override;
+    Rectangle windowArea() const override;
     void onChildResized() override { invalidate(); }
-
-    /// The height at which the editor starts within `area`.
-    virtual double editorTop(const Rectangle& area) const = 0;
 
 private:
     void onTouch(TouchEvent& event);
     void onStageTouch(TouchEvent& event);
-    void onFocusChanged();
+    void onFocusIn();
+    void onFocusOut();
+    void followCaret(Size window);
+    double iconRoom() const;
+    bool holdsSeveralLines(double height) const;
 
     Ref<TextEditor> _editor;
     Ref<TextRenderer> _prompt;
     Ref<DisplayObject> _icon;
     bool _showsFocus = false;
-    TouchTracker _touch;
+    Rectangle _followedCaret;
+    TouchTracker _selecting;
 };
 
-/// A field for one paragraph, which stands in its middle.
+/// A field for one paragraph. It wraps only if it is high enough for a second line.
 class TextInput : public TextField {
 public:
     static inline StyleProvider globalStyleProvider;
 
 protected:
     StyleProvider* defaultStyleProvider() const override { return &globalStyleProvider; }
-    double editorTop(const Rectangle& area) const override;
 };
 
-/// A field for any number of lines, which follows its caret and the wheel when they do not fit.
+/// A field for any number of lines, broken by the return key.
 class TextArea : public TextField {
 public:
     static inline StyleProvider globalStyleProvider;
@@ -77,7 +79,6 @@ protected:
     void onCreated() override;
     StyleProvider* defaultStyleProvider() const override { return &globalStyleProvider; }
     void commit() override;
-    double editorTop(const Rectangle& area) const override { return area.y; }
 
 private:
     LabelFormats _formats;

@@ -32,7 +32,6 @@ private:
     LabelFormats _labelFormats;
     Ref<Button> _track;
     Ref<Button> _thumb;
-    Ref<TextRenderer> _label;
 };
 
 } // namespace platform
