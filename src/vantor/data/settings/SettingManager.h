@@ -54,16 +54,40 @@ public:
     void applyFrameDuration();
     double FrameDuration() const;
 
+    /// The sound that plays, at the slider's volume, while a volume slider moves.
+    SettingManager* setting(Sound* feedbackSound);
+    /// Each of these two rows is made once; later calls ignore their arguments. Apply the volume first.
+    SliderSettingListItemData* createBGMVolumeSlider(Texture* texture, const SliderFactory& sliderFactory = {});
+    SliderSettingListItemData* createSfxVolumeSlider(Texture* texture, const SliderFactory& sliderFactory = {});
+    Ref<SliderSettingListItemData> createFrameRateSlider(Texture* texture, const SliderFactory& sliderFactory = {},
+                                                         int minimum = 20, int maximum = 60);
+
+    /// These walk the setting rows of a `ListCollection` or a `HierarchicalCollection`; anything else has none.
+    static void saveSettings(Object* dataProvider);
+    static bool hasUnsaveSettings(Object* dataProvider);
+    /// Always answers false.
+    static bool applySettings(Object* dataProvider);
+
     void showRestartMessage();
 
     /// The world's hook: it has the active screen redraw its mute button.
     std::function<void()> onMuteInvertedFunc;
 
 private:
+    Ref<SliderSettingListItemData> createVolumeSlider(SettingRecord* record, Texture* texture, const char* label,
+                                                      const SliderFactory& sliderFactory);
+    void playFeedbackSound(double volume);
+    void showMuteAlert();
+
     SettingRecord _recordFrameRate;
     SettingRecord _recordMuteVolume;
     std::unique_ptr<SettingRecord> _recordBGMVolume;
     std::unique_ptr<SettingRecord> _recordSFXVolume;
+
+    Ref<Sound> _feedbackSound;
+    Ref<SliderSettingListItemData> _bgmListItemData;
+    Ref<SliderSettingListItemData> _sfxListItemData;
+    Weak<Alert> _lastMuteAlert;
 };
 
 } // namespace vantor

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "platform/ui/Collections.h"
 #include "vantor/data/records/ObjectRecord.h"
 #include "vantor/services/gameCenter/DefaultGameCenterManager.h"
-
-namespace platform {
-class List;
-class Texture;
-} // namespace platform
 
 namespace vantor {
 
@@ -43,13 +39,13 @@ private:
         uint32_t numRecords = 100;
     };
 
+    AchievementListItemData* findAchievement(const std::string& achievementID) const;
     /// The heading row, then the scores from the best down.
     Value::Array readBoard(const std::string& leaderboardID);
     void enterScore(const std::string& leaderboardID, const std::string& name, int32_t score);
-    void showMinorLeaderboard(Value::Array data);
+    void showMinorLeaderboard(const Value::Array& data);
 
-    std::vector<Ref<AchievementListItemData>> _achievementData;
-    Weak<List> _achievementList;
+    Ref<ListCollection> _achievementData = make<ListCollection>();
     std::vector<Leaderboard> _leaderboardData;
     ObjectRecord _achievementRecord{LOCAL_ACHIEVEMENT_RECORD};
     ObjectRecord _leaderboardRecord{LOCAL_LEADERBOARD_RECORD};
