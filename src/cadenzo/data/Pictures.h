@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cadenzo/Prelude.h"
+#include "platform/display/Image.h"
+
+namespace cadenzo {
+
+/// A picture of the theme's atlas, by its name there.
+Texture* atlasPicture(std::string_view name);
+/// An untouchable image of that picture at `scale`.
+Ref<Image> createIcon(std::string_view name, double scale);
+/// An untouchable patch of colour for the caller to size. Unlike a quad, it is drawn together with the atlas's
+/// pictures.
+Ref<Image> createPatch(std::uint32_t color, double alpha = 1);
+
+} // namespace cadenzo
