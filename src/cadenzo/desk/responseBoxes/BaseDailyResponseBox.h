@@ -36,6 +36,7 @@ private:
 
     void bufferLocalTime() { _bufferLocalTime = estimateLocalTime(); }
     void showServerFailureAlert();
+    void closeFailureAlert();
     void resendServerTimeRequestHandler();
     void connectServerTimeHandler(Event& event);
 

@@ -23,13 +23,13 @@ private:
     void buildAreas();
     void addAccuracy();
     void addFacts();
+    void addFact(const std::string& area, const char* picture, const std::string& caption, TextRenderer* value);
     void addSharing();
     void addRankStamp();
     void addShowAnimation();
     Texture* rankTexture() const;
-    void shareOnTwitter() const;
 
-    Ref<CoreScript> _script;
+    Weak<CoreScript> _script;
     Ref<StatProxy> _statProxy;
     /// They belong to the promotion manager, and serve every result dialog.
     std::vector<Ref<DisplayObject>> _promoteArr;

@@ -4,10 +4,8 @@
 #include "vantor/data/records/ObjectRecord.h"
 
 namespace vantor {
-class CycleJuggler;
 class NumericProperty;
-class QueuePropertyJuggler;
-} // namespace vantor
+}
 
 namespace cadenzo {
 
@@ -38,6 +36,9 @@ private:
     void addComeBackPanel();
     void refresh();
     void showMission(int index);
+    /// The missions that the day list holds for the day.
+    int numCounted() const;
+    /// Enters the current mission in the day list, once.
     void countCurrentMission();
 
     Ref<LActionDateSlotData> _actionSlot;
@@ -47,9 +48,8 @@ private:
     int _numCompleted = 0;
 
     Ref<NumericProperty> _proQuest;
-    Ref<CycleJuggler> _cycleJuggler;
     std::vector<Ref<Button>> _btns;
-    Ref<QueuePropertyJuggler> _jFlash;
+    Weak<DisplayObject> _nextMissionBackdrop;
 };
 
 } // namespace cadenzo

@@ -2,10 +2,6 @@
 
 #include "cadenzo/desk/responseBoxes/BaseDailyResponseBox.h"
 
-namespace vantor {
-class QueuePropertyJuggler;
-}
-
 namespace cadenzo {
 
 class LActionDateSlotData;
@@ -29,11 +25,13 @@ public:
 private:
     void buildAreas();
     void addDayStrip();
-    void addMessage();
     void addChests();
+    /// In place of the one before.
+    void showMessage(TextRenderer* message);
     /// Whether the rewards were taken on the day that many days ago.
     bool isTaken(int daysBack = 0) const;
 
+    void startTeasing();
     void openChestHandler(size_t index);
     void fakeChestHandler();
     void saveDailyResult(Reward reward);
@@ -50,7 +48,6 @@ private:
     std::vector<std::string> _fakeChestMsg;
     size_t _fakeChestIndex = 0;
     Ref<TextRenderer> _txtMsg;
-    Ref<QueuePropertyJuggler> _jFlash;
 };
 
 } // namespace cadenzo

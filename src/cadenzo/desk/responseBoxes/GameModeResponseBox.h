@@ -31,13 +31,15 @@ protected:
 
 private:
     void createSteppers();
+    void connectSteppers();
     void onOpened();
     void restoreCurrentMode();
     /// These two bring the steppers in line with the scratch mode: all of them, or those that follow the difficulty.
     void changeMode();
     void refreshMode();
     void changeCustom();
-    bool isCustom() const;
+    /// Those that make up the code of the Custom level, and are enabled only there.
+    std::array<Stepper*, 4> detailSteppers() const;
 
     BaseRecord _modeRecord{"LastGameMode", "Selection", 0};
     Ref<BaseGameMode> _dummyMode;

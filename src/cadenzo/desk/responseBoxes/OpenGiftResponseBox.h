@@ -39,7 +39,7 @@ private:
     double _lastScale = 1;
 
     Ref<DisplayObject> _imgGift;
-    Ref<DisplayObject> _txtMsg;
+    Ref<TextRenderer> _txtMsg;
     Ref<Quad> _toucher;
     /// The layers of the overlay, from the bottom up.
     Ref<Quad> _startBG;

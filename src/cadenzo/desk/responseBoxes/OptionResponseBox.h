@@ -34,8 +34,7 @@ protected:
 
 private:
     void addRows();
-    void askForLanguageOnFirstStart();
-    void takeLanguageAsPending();
+    void onLanguageChosen();
 
     Ref<LocaleResponseBox> _localeBox;
     Ref<BaseSettingListItemData> _localeItemData;

@@ -36,6 +36,8 @@ private:
     void addGameModeButton();
     void startSong();
     void startVideo();
+    /// Wins a mission that has no play to do so. It keeps the dialog, which has closed by then.
+    std::function<void()> completion();
 
     Ref<DailyQuestResponseBox> _missionBox;
     Ref<BaseSongData> _songData;

@@ -31,10 +31,11 @@ double ServerTimeJuggler::estimateLocalTime() const {
 }
 
 double ServerTimeJuggler::estimateNextDayLocalTimeUTC() const {
-    if (!hasServerTimeUTC()) {
-        return 0;
-    }
-    return std::max(LAST_MOMENT_OF_DAY - std::fmod(estimateLocalTime(), NUM_SECONDS_PER_DAY), 0.0);
+    return hasServerTimeUTC() ? timeUntilNextDay(estimateLocalTime()) : 0;
+}
+
+double ServerTimeJuggler::timeUntilNextDay(double localTime) {
+    return std::max(LAST_MOMENT_OF_DAY - std::fmod(localTime, NUM_SECONDS_PER_DAY), 0.0);
 }
 
 void ServerTimeJuggler::send() {

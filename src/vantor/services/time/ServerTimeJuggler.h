@@ -38,6 +38,8 @@ public:
     double estimateLocalTime() const;
     /// The time left until 23:59:59.999 of the local day.
     double estimateNextDayLocalTimeUTC() const;
+    /// The same from any local time.
+    static double timeUntilNextDay(double localTime);
 
     /// Starts a reading, unless one is under way. One of the two connection events follows, between frames.
     void send();
