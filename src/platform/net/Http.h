@@ -41,11 +41,11 @@ struct HttpRequest {
 struct HttpResponse {
     /// 0 when no whole answer came.
     int status = 0;
-    std::vector<HttpHeader> headers;
+    std::vector<HttpHeader> headers = {};
     /// Also that of an error status.
-    std::string body;
+    std::string body = {};
     /// Why it failed, in words that hold nothing of the request or the answer and so may be traced.
-    std::string error;
+    std::string error = {};
 
     bool ok() const { return error.empty(); }
     /// The first header of that name, in any case.

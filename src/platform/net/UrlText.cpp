@@ -16,13 +16,13 @@ bool isUnreserved(char c) {
            std::string_view("-_.~").find(c) != std::string_view::npos;
 }
 
-std::optional<char> readHexByte(std::string_view digits) {
+std::optional<unsigned char> readHexByte(std::string_view digits) {
     unsigned char byte = 0;
     const char* end = digits.data() + digits.size();
     if (digits.size() != 2 || std::from_chars(digits.data(), end, byte, 16).ptr != end) {
         return std::nullopt;
     }
-    return static_cast<char>(byte);
+    return byte;
 }
 
 std::string urlPart(CURLU* url, CURLUPart part, unsigned flags = 0) {
@@ -48,11 +48,11 @@ std::string percentEncode(std::string_view text) {
     return encoded;
 }
 
-std::string decodeFormValue(std::string_view text) {
+std::string decodeFormValue(std::string_view text, PercentCodes codes) {
     std::string decoded;
     for (size_t i = 0; i < text.size(); ++i) {
         if (const auto byte = text[i] == '%' ? readHexByte(text.substr(i + 1, 2)) : std::nullopt) {
-            decoded += *byte;
+            decoded += codes == PercentCodes::LATIN_1 ? encodeUtf8(std::u32string(1, *byte)) : std::string(1, *byte);
             i += 2;
         } else {
             decoded += text[i] == '+' ? ' ' : text[i];
@@ -94,6 +94,7 @@ std::optional<ParsedUrl> ParsedUrl::parse(std::string_view url) {
         .port = urlPart(parts.get(), CURLUPART_PORT, CURLU_NO_DEFAULT_PORT),
         .path = urlPart(parts.get(), CURLUPART_PATH),
         .query = decodeForm(urlPart(parts.get(), CURLUPART_QUERY)),
+        .fragment = urlPart(parts.get(), CURLUPART_FRAGMENT),
     };
 }
 

@@ -13,8 +13,11 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 
 /// RFC 3986: letters, digits and "-_.~" stay, every other byte becomes "%XX".
 std::string percentEncode(std::string_view text);
-/// Reads one name or value of a form: "+" is a blank, "%XX" a byte; a stray "%" stays.
-std::string decodeFormValue(std::string_view text);
+
+/// What the codes "%XX" stand for: bytes of UTF-8, or a whole character each.
+enum class PercentCodes { UTF_8, LATIN_1 };
+/// Reads one name or value of a form: "+" is a blank, and a stray "%" stays.
+std::string decodeFormValue(std::string_view text, PercentCodes codes = PercentCodes::UTF_8);
 
 std::string encodeForm(const FormFields& fields);
 FormFields decodeForm(std::string_view text);
@@ -26,6 +29,7 @@ struct ParsedUrl {
     std::string port;   ///< empty for the scheme's default
     std::string path;   ///< at least "/"
     FormFields query;
+    std::string fragment;
 
     /// Nothing for an address that is relative or malformed. Any scheme is accepted.
     static std::optional<ParsedUrl> parse(std::string_view url);

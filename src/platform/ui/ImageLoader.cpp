@@ -1,28 +1,11 @@
 #include "platform/ui/ImageLoader.h"
 
-#include "platform/core/Error.h"
 #include "platform/display/Painter.h"
-#include "platform/net/Http.h"
+#include "platform/net/WebPicture.h"
 
 #include <algorithm>
 
 namespace platform {
-
-namespace {
-
-constexpr std::size_t MAX_PICTURE_BYTES = std::size_t{4} << 20;
-
-/// Nothing for a failure or for an answer that is no picture.
-Ref<Texture> pictureIn(const HttpResponse& response) {
-    try {
-        return response.ok() ? Texture::fromBitmap(Bitmap::decode(Bytes(response.body.begin(), response.body.end())))
-                             : nullptr;
-    } catch (const IOError&) {
-        return nullptr;
-    }
-}
-
-} // namespace
 
 void ImageLoader::onCreated() {
     Control::onCreated();
@@ -42,11 +25,11 @@ void ImageLoader::setSource(const ImageSource& source) {
 }
 
 void ImageLoader::fetch(const std::string& address) {
-    _transfer =
-        Http::send({.url = address, .maxAnswerSize = MAX_PICTURE_BYTES}, this, [this](const HttpResponse& answer) {
-            change(_texture, pictureIn(answer));
-            dispatchEventWith(_texture ? Event::COMPLETE : Event::IO_ERROR);
-        });
+    _transfer = Http::send(WebPicture::request(address), this, [this](const HttpResponse& answer) {
+        auto picture = WebPicture::decode(answer);
+        change(_texture, picture ? Texture::fromBitmap(std::move(*picture)) : nullptr);
+        dispatchEventWith(_texture ? Event::COMPLETE : Event::IO_ERROR);
+    });
 }
 
 void ImageLoader::dispose() {

@@ -23,4 +23,9 @@ std::string ServiceAddress::operator()() const {
     return address;
 }
 
+std::string ServiceAddress::operator()(std::string_view path) const {
+    const std::string base = (*this)();
+    return base.empty() ? "" : base + (base.ends_with('/') ? "" : "/") + std::string(path);
+}
+
 } // namespace vantor

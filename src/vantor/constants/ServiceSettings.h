@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vantor {
 
@@ -14,6 +15,8 @@ struct ServiceText {
 /// A deployment setting that is a web address. Anything but HTTPS, or plain HTTP on loopback, counts as not set.
 struct ServiceAddress {
     std::string operator()() const;
+    /// The address of `path` under this one; empty when this one is.
+    std::string operator()(std::string_view path) const;
 
     const char* name;
 };
@@ -50,10 +53,27 @@ struct ServiceSettings {
     static constexpr ServiceAddress STORE_GOOGLEPLAY_URL{"STORE_GOOGLEPLAY_URL"};
 
     // Social networks.
+    static constexpr ServiceAddress FB_SITE_URL{"FB_SITE_URL"};
+    static constexpr ServiceAddress FB_MOBILE_SITE_URL{"FB_MOBILE_SITE_URL"};
+    static constexpr ServiceAddress TWITTER_SITE_URL{"TWITTER_SITE_URL"};
+    static constexpr ServiceAddress TWITTER_API_URL{"TWITTER_API_URL"};
     static constexpr ServiceText FB_APP_ID{"FB_APP_ID"};
     static constexpr ServiceText FB_TRACKING_APP_ID{"FB_TRACKING_APP_ID"};
     static constexpr ServiceText TWITTER_CONSUMER_KEY{"TWITTER_CONSUMER_KEY"};
     static constexpr ServiceText TWITTER_CONSUMER_SECRET{"TWITTER_CONSUMER_SECRET"};
+
+    static constexpr ServiceAddress SHORTENER_URL{"SHORTENER_URL"};
+    static constexpr ServiceText SHORTENER_KEY{"SHORTENER_KEY"};
+
+    // Advert networks.
+    static constexpr ServiceText ADMOB_ANDROID_UNIT_ID{"ADMOB_ANDROID_UNIT_ID"};
+    static constexpr ServiceText ADMOB_IOS_UNIT_ID{"ADMOB_IOS_UNIT_ID"};
+    static constexpr ServiceText CHARTBOOST_ANDROID_APP_ID{"CHARTBOOST_ANDROID_APP_ID"};
+    static constexpr ServiceText CHARTBOOST_ANDROID_SIGNATURE{"CHARTBOOST_ANDROID_SIGNATURE"};
+    static constexpr ServiceText CHARTBOOST_IOS_APP_ID{"CHARTBOOST_IOS_APP_ID"};
+    static constexpr ServiceText CHARTBOOST_IOS_SIGNATURE{"CHARTBOOST_IOS_SIGNATURE"};
+    static constexpr ServiceText VUNGLE_ANDROID_APP_ID{"VUNGLE_ANDROID_APP_ID"};
+    static constexpr ServiceText VUNGLE_IOS_APP_ID{"VUNGLE_IOS_APP_ID"};
 };
 
 } // namespace vantor

@@ -103,7 +103,8 @@ protected:
     void finishLoad() override;
 
 private:
-    void hold(std::vector<AppEvent> events);
+    void hold(std::vector<AppEvent> olderEvents);
+    void debugTrace(const std::string& line) const;
 
     std::string _url;
     bool _isDebug;

@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace platform {
-class Bitmap;
+struct Bitmap;
 }
 
 namespace vantor {
@@ -23,6 +23,7 @@ struct LoadEvent {
 
 class IRequestLoaderListener : public virtual Object {
 public:
+    /// Throw an `IOError` to refuse an answer that makes no sense: the attempt then counts as failed.
     virtual void onComplete(const LoadEvent& event) = 0;
     virtual void onError(const LoadEvent& event) = 0;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "vantor/display/GUIUtil.h"
+
+/// Small things that the social dialogs share.
+namespace vantor {
+
+/// A picture of the theme's atlas, or null.
+Texture* atlasPicture(std::string_view name);
+
+/// A square button that is nothing but its picture.
+Ref<Button> createIconButton(Texture* picture, double iconScale, double side, const TriggerFunc& onTriggered);
+
+/// Opens a page in the system browser. If that fails, as it does for a service that is off, an alert tells the player.
+bool openPageOrAlert(const std::string& url);
+
+} // namespace vantor
