@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cadenzo/Prelude.h"
+#include "cadenzo/data/Pictures.h"
 #include "vantor/display/GUIUtil.h"
 #include "vantor/display/animation/juggler/QueuePropertyJuggler.h"
 #include "vantor/display/fonts/FontsManager.h"
@@ -10,11 +10,6 @@
 // The small pieces that the game's dialogs are put together from.
 namespace cadenzo {
 
-/// A picture of the interface atlas.
-Texture* uiTexture(std::string_view name);
-/// Without a scale it takes the theme's icon scale.
-Ref<Image> uiIcon(std::string_view name, double scale = NaN);
-
 /// A left-aligned text after an optional icon, centred in its height. It takes no touches.
 Ref<Button> createCaption(DisplayObject* icon, const UiText& text,
                           const char* format = FontsManager::NORMAL_TEXT_FORMAT_LEFT);
@@ -22,8 +17,6 @@ Ref<Button> createCaption(DisplayObject* icon, const UiText& text,
 Ref<Button> createIconButton(DisplayObject* icon, const TriggerFunc& action);
 /// A full-width row of a menu, its icon `indent` from the left edge.
 Ref<Button> createMenuRow(DisplayObject* icon, const UiText& label, double indent, const TriggerFunc& action);
-/// A white line, for the caller to size.
-Ref<Image> createRule(double alpha);
 /// A white panel with an alpha for each corner: top-left, top-right, bottom-left, bottom-right.
 Ref<Quad> createFadingPanel(const std::array<double, 4>& cornerAlphas);
 
