@@ -57,6 +57,7 @@ protected:
 
 private:
     int pageCount() const { return _pages ? static_cast<int>(_pages->size()) : 0; }
+    Ref<Button> addButton(const char* styleName, Point iconOffset, std::function<void()> action);
     void start();
     void showPage();
     void end();

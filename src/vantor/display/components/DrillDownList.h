@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/List.h"
-#include "vantor/constants/Style.h"
 #include "vantor/Prelude.h"
+#include "vantor/constants/Style.h"
 
 namespace vantor {
 
@@ -44,6 +44,7 @@ public:
     double iconOffsetY = 0;
 
 protected:
+    void onCreated() override;
     void draw() override;
 
     virtual void preHandler() { step(-1); }

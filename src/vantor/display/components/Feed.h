@@ -41,7 +41,7 @@ public:
 
 private:
     struct Entry {
-        Weak<DisplayObject> target;
+        Ref<DisplayObject> target;
         Properties properties;
     };
 

@@ -2,8 +2,8 @@
 
 #include "platform/ui/List.h"
 #include "platform/ui/PageDots.h"
-#include "vantor/constants/Style.h"
 #include "vantor/Prelude.h"
+#include "vantor/constants/Style.h"
 
 namespace vantor {
 
@@ -23,6 +23,7 @@ public:
 private:
     /// The one of the two that belongs to the layout's direction; 0 without one.
     int alongLayout(int horizontal, int vertical) const;
+    void takeDirectionFrom(Layout* layout);
     void turnList();
 
     Weak<List> _list;

@@ -5,6 +5,7 @@
 namespace platform {
 class Control;
 class HierarchicalCollection;
+class ListBase;
 class ListCollection;
 } // namespace platform
 
@@ -27,7 +28,7 @@ public:
 private:
     void registerList(Control* control);
 
-    std::vector<Ref<Control>> _refreshLists;
+    std::vector<Ref<ListBase>> _refreshLists;
 };
 
 } // namespace vantor

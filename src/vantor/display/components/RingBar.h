@@ -16,6 +16,8 @@ public:
     double minimum() const { return 0; }
     void setValue(double value) override { BaseNumericBar::setValue(value > minimum() ? value : minimum()); }
     Image* background() const { return _background; }
+    /// A square around the centre that holds the ring however its sectors are turned.
+    Rectangle boundsUnder(const Matrix& matrix) const override;
 
     /// A colour of 0 or more tints the layer; that of the other three only when its visibility changes.
     RingBar* setMainBar(int color = -1);

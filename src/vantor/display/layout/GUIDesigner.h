@@ -138,6 +138,7 @@ public:
 
 private:
     Rectangle lookUp(const std::string& name) const;
+    void add(const std::string& name, const Rectangle& area);
     void cutContent(const Rectangle& area);
 
     Rectangle _bounds;

@@ -26,4 +26,9 @@ struct LayoutRow {
     std::vector<LayoutCell> cells = {};
 };
 
+/// A row of the cells with a spacer of `gap` between each two, and one at each end. Spacers of 0 are left out.
+LayoutRow spacedRow(double height, const std::vector<LayoutCell>& cells, double gap, double leftPadding = 0,
+                    double rightPadding = 0);
+std::vector<LayoutCell> cellsOfWidth(const AreaNames& names, double width);
+
 } // namespace vantor

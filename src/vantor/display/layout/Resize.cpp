@@ -2,6 +2,10 @@
 
 namespace vantor {
 
+Resize Resize::keeping(const Rectangle& area, double hStart, double hEnd, double vStart, double vEnd) {
+    return {area.width * hStart, area.height * vStart, area.width * (1 - hEnd), area.height * (1 - vEnd)};
+}
+
 Rectangle Resize::shrink(const Rectangle& area) const {
     return {area.x + left, area.y + top, area.width - left - right, area.height - top - bottom};
 }

@@ -12,6 +12,9 @@ struct Resize {
     /// Reads x, y, width and height as left, top, right and bottom.
     Resize(const Rectangle& insets) : Resize(insets.x, insets.y, insets.width, insets.height) {}
 
+    /// The insets that keep the given fractions of an area's width and height.
+    static Resize keeping(const Rectangle& area, double hStart, double hEnd, double vStart, double vEnd);
+
     /// The inset area, to the fraction.
     Rectangle shrink(const Rectangle& area) const;
     /// The inset area, cut to whole units even by insets of 0, which keeps texts and skins sharp. Only when no insets

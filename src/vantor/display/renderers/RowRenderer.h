@@ -19,24 +19,27 @@ public:
 protected:
     RowRenderer();
 
-    void replaceAccessory(DisplayObject* accessory) override;
+    void replaceAccessory(DisplayObject* next) override;
     void refreshAccessory() override;
-    /// Sizes the accessory before the row is arranged around it.
-    Cluster arrangeContent(Size room, bool spread) override;
+    Cluster arrangeContent(Size room, Size spread) override;
 
-    /// Takes the accessory factory from the row.
-    void commitAccessory(IListItemData& item);
     /// Writes the row's value into the accessory, if it differs.
     virtual void updateAccessory();
     virtual void accessoryEventHandler(Event& event);
-    /// Gives the accessory its fixed size; beside the label, it is otherwise as high as `room`.
-    virtual void sizeAccessory(Size room);
+    /// Runs before the parts are arranged in `room`, which is unlimited while the row measures itself. The accessory
+    /// gets its fixed size; beside the label, it is otherwise as high as the room.
+    virtual void sizeParts(Size room);
+    static bool isBeside(RelativePosition position) {
+        return position == RelativePosition::Left || position == RelativePosition::Right;
+    }
 
     double _accessoryWidth = NaN;
     double _accessoryHeight = NaN;
 
 private:
     std::map<std::string, AccessoryEventFunc, std::less<>> _accessoryEvents;
+    /// What the accessory reports while the row's own value is written into it is no news to the row.
+    bool _isWritingAccessory = false;
 };
 
 /// The row of a grouped list: label, picture and accessory.

@@ -42,11 +42,9 @@ public:
 protected:
     StyleProvider* defaultStyleProvider() const override { return &globalStyleProvider; }
     void commitData() override;
-    Size measure() override;
     bool autoSize() override;
     void layout() override;
-    Cluster arrangeContent(Size room, bool spread) override;
-    void sizeAccessory(Size room) override;
+    void sizeParts(Size room) override;
 
     virtual void refreshSkinAnimator();
     virtual void bubbleTriggerHandler();
@@ -54,10 +52,12 @@ protected:
 private:
     void commitDisabledLook(const IListItemData& item);
     void scaleIcon(Size room);
+    bool hasFlexibleBottomAccessory() const;
     void placeAccessoryAtBottom();
 
     double _accessoryTopPadding = NaN;
     bool _accessoryRelativeToLabelOnly = false;
+    Weak<DisplayObject> _animatedSkin;
 };
 
 /// The row of a setting: its control stands on the right and reports to the `ISettingListItemData`.

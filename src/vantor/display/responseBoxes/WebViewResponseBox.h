@@ -23,7 +23,7 @@ protected:
     void draw() override;
 
 private:
-    Ref<Button> createHistoryButton(const char* picture, bool (WebView::*canGo)() const, void (WebView::*go)());
+    Ref<Button> createHistoryButton(const char* picture, void (WebView::*go)());
     void refreshHistoryButtons();
     void onLocationChange();
     void slowDown();

@@ -90,6 +90,8 @@ protected:
 
 private:
     void fitSkins();
+    void followStage();
+    void stopJuggler();
 
     Weak<Object> _target;
     Ref<GUIDesigner> _designer;
