@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Texture.h"
 #include "support/Driver.h"
 
 namespace support {
