@@ -1,0 +1,125 @@
+#include "platform/device/Device.h"
+#include "support/LoopbackServer.h"
+#include "support/ThemedStage.h"
+#include "vantor/display/components/ScaleBar.h"
+#include "vantor/display/social/SocialManager.h"
+
+namespace {
+
+using namespace support;
+using namespace testing;
+using namespace vantor;
+
+constexpr const char* STORE = "https://store.example/";
+
+struct Rating : Test {
+    Rating() { startThemedStage(); }
+    static void usePhone() { Device::current().manufacturer = "Android Linux"; }
+    void configure(const std::string& statistics) {
+        server.on("/statistics", {statistics});
+        manager->setRatingBox(nullptr, "Cadenzo", make<Url>(server.url("/statistics")), server.url("/rate"), "", STORE);
+    }
+    void open(const std::string& statistics) {
+        configure(statistics);
+        finishRequests();
+        manager->rateHandler();
+        advanceFrames(2);
+    }
+    static void giveStars(double stars) {
+        find<ScaleBar>()->setValue(stars);
+        find<ScaleBar>()->dispatchEventWith(Event::CHANGE);
+        advanceFrames();
+    }
+    std::vector<ServedRequest> ratings() const {
+        finishRequests();
+        return server.requests("/rate");
+    }
+    /// Which of the next starts, two hours apart, are due for the reminder.
+    static std::string dueStarts(int count) {
+        std::string due;
+        for (int i = 0; i < count; ++i) {
+            manualClock().advance(7200);
+            due += RatingBox::isAutoShowEnabled(2, 3, 1.0 / 24) ? 'x' : '.';
+        }
+        return due;
+    }
+
+    LoopbackServer server;
+    SocialManager* manager = SocialManager::CURRENT_MANAGER();
+};
+
+TEST_F(Rating, APoorOneGoesToUsWithItsCommentAndAGoodOneToTheStore) {
+    usePhone();
+    open("");
+    EXPECT_FALSE(shows<TextInput>());
+    giveStars(2);
+    find<TextInput>()->setText("too & hard");
+    tap("Submit");
+    EXPECT_EQ(
+        ratings().at(0).target,
+        "/rate?name=Cadenzo&deviceType=4%20%28720%20x%201280%20%5B320dpi%5D%29&rating=2&comment=too%20%26%20hard");
+    EXPECT_THAT(openedPages(), IsEmpty());
+
+    open("");
+    tap("Submit");
+    EXPECT_THAT(openedPages(), ElementsAre(STORE));
+    EXPECT_THAT(ratings(), SizeIs(1));
+}
+
+TEST_F(Rating, WithoutAStorePageOnlyWhatThePlayerSubmitsIsSent) {
+    for (const char* statistics : {R"({"popUpType": "Simple"})", R"({"popUpType": "ReviewStat"})", "<html>"}) {
+        open(statistics);
+        EXPECT_TRUE(showsText("Submit")) << statistics;
+        tap("Later");
+    }
+    EXPECT_THAT(ratings(), IsEmpty());
+    EXPECT_TRUE(RatingBox::isLastRatingUnderThreshold());
+
+    open(R"({"popUpType": "Simple"})");
+    giveStars(4.5);
+    tap("Submit");
+    EXPECT_THAT(ratings(), ElementsAre(Field(&ServedRequest::target, EndsWith("&rating=4.5"))));
+}
+
+TEST_F(Rating, OnAPhoneTheStatisticsChooseTheView) {
+    usePhone();
+    open(R"({"popUpType": "ReviewStat", "message": "Loved by many", "score": 3.6})");
+    EXPECT_TRUE(showsText("Loved by many"));
+    EXPECT_EQ(find<ScaleBar>()->value(), 3.5);
+    tap("Sure!");
+
+    open(R"({"popUpType": "Simple"})");
+    EXPECT_FALSE(shows<RatingBox>());
+    EXPECT_THAT(openedPages(), ElementsAre(STORE, STORE));
+}
+
+TEST_F(Rating, TheReminderComesEveryThirdStartUntilAGoodRating) {
+    EXPECT_EQ(dueStarts(6), "..x..x");
+    open("");
+    giveStars(1);
+    tap("Submit");
+    EXPECT_EQ(dueStarts(3), "...");
+
+    Device::current().appVersion = "next";
+    EXPECT_EQ(dueStarts(3), "..x");
+    open("");
+    tap("Submit");
+    Device::current().appVersion = "later";
+    EXPECT_EQ(dueStarts(3), "...");
+}
+
+TEST_F(Rating, AReminderWaitsForTheStatisticsButNeverBreaksIntoAPlay) {
+    for (const bool isPlaying : {true, false}) {
+        dueStarts(2);
+        manualClock().advance(7200);
+        configure("{}");
+        manager->remindRateUs();
+        EXPECT_FALSE(shows<RatingBox>());
+
+        manager->canInterruptFunc = [=] { return !isPlaying; };
+        finishRequests();
+        EXPECT_EQ(shows<RatingBox>(), !isPlaying);
+    }
+}
+
+} // namespace
