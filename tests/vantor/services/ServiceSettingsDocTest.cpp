@@ -9,8 +9,7 @@ namespace {
 using namespace support;
 
 std::set<std::string> namesIn(const char* file, const char* pattern) {
-    const auto content = readFile(sourcePath(file));
-    const std::string text(content.begin(), content.end());
+    const std::string text = readFile(sourcePath(file));
     const std::regex name(pattern);
     return {std::sregex_token_iterator(text.begin(), text.end(), name, 1), std::sregex_token_iterator()};
 }

@@ -215,7 +215,8 @@ void BaseOAuth::onAPIActionFailed(Object* dispatcher) {
 
 void BaseOAuth::onComplete() {
     if (_accessToken && _accessToken->token()) {
-        setToken(std::exchange(_accessToken, nullptr)->token());
+        setToken(_accessToken->token());
+        dropSignIn();
     }
     _isConfirmed = true;
     dispatchEventWith(Event::COMPLETE);
