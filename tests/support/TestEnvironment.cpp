@@ -1,7 +1,9 @@
 #include "support/TestEnvironment.h"
 
 #include "platform/core/Strings.h"
+#include "platform/media/AudioExtension.h"
 #include "platform/net/Browser.h"
+#include "support/SimulatedAudio.h"
 #include "support/SourceFolder.h"
 
 #include <sys/wait.h>
@@ -68,6 +70,8 @@ void useTestEnvironment() {
         openedPages().push_back(url);
         return true;
     });
+    SimulatedOutput::plugIn();
+    AudioExtension::install();
     setTraceSink([](std::string_view line) {
         const std::lock_guard lock(tracesMutex);
         tracedLines.emplace_back(line);
