@@ -45,8 +45,8 @@ public:
     virtual void setX(double x) { _x = x; }
     virtual void setY(double y) { _y = y; }
     void setPosition(double x, double y);
-    void setPivotX(double pivotX) { _pivotX = pivotX; }
-    void setPivotY(double pivotY) { _pivotY = pivotY; }
+    virtual void setPivotX(double pivotX) { _pivotX = pivotX; }
+    virtual void setPivotY(double pivotY) { _pivotY = pivotY; }
     virtual void setScaleX(double scaleX) { _scaleX = scaleX; }
     virtual void setScaleY(double scaleY) { _scaleY = scaleY; }
     void setScale(double scale);

@@ -11,7 +11,7 @@ class MovieClip : public Image, public IAnimatable {
 public:
     explicit MovieClip(std::vector<Ref<Texture>> textures, double fps = 12);
 
-    void play() { _isPlaying = true; }
+    virtual void play() { _isPlaying = true; }
     void pause() { _isPlaying = false; }
     /// Pauses on the first frame.
     void stop();

@@ -34,7 +34,7 @@ public:
 
     /// Cuts drawing, touches and bounds to a rectangle of this object's space.
     const std::optional<Rectangle>& clipRect() const { return _clipRect; }
-    void setClipRect(const std::optional<Rectangle>& clipRect) { _clipRect = clipRect; }
+    virtual void setClipRect(const std::optional<Rectangle>& clipRect) { _clipRect = clipRect; }
 
     /// Disposes the children too.
     void dispose() override;

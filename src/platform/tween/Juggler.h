@@ -3,6 +3,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/core/Tweenable.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     bool contains(const IAnimatable* object) const;
     void removeTweens(const Tweenable* target);
     bool containsTweens(const Tweenable* target) const;
-    void purge();
+    bool isEmpty() const { return std::ranges::none_of(_objects, &Ref<IAnimatable>::get); }
+    virtual void purge();
 
     DelayedCall* delayCall(const Object* owner, double delay, std::function<void()> call);
 
