@@ -12,6 +12,7 @@ void NumericStepper::onCreated() {
     _incrementButton = addPart<Button>();
     _decrementButton->addEventListener(Event::TRIGGERED, this, [this] { setValue(value() - step()); });
     _incrementButton->addEventListener(Event::TRIGGERED, this, [this] { setValue(value() + step()); });
+    _textInput->textEditor()->setIsMultiline(false);
     _textInput->setRestrict("0-9.\\-");
     _textInput->addEventListener(ControlEvent::ENTER, this, &NumericStepper::takeTypedValue);
     _textInput->addEventListener(ControlEvent::FOCUS_OUT, this, &NumericStepper::takeTypedValue);

@@ -84,8 +84,8 @@ double TextField::iconRoom() const {
     return _icon ? validatedSize(_icon).width + ICON_GAP : 0;
 }
 
-bool TextField::holdsSeveralLines(double height) const {
-    return height >= 2 * _editor->lineHeight();
+bool TextField::wraps() const {
+    return _editor->isMultiline() && (_editor->takesLineBreaks || contentArea().height >= 2 * _editor->lineHeight());
 }
 
 Size TextField::measureContent() {
@@ -97,17 +97,16 @@ Rectangle TextField::windowArea() const {
     Rectangle area = contentArea();
     area.x += iconRoom();
     area.width = std::max(area.width - iconRoom(), 0.0);
-    if (!holdsSeveralLines(area.height)) {
+    if (!wraps()) {
         // One line, in the middle, even where the paddings leave it no room.
         area.height = _editor->lineHeight();
-        area.y = (actualHeight() + paddingTop() - paddingBottom() - area.height) / 2;
+        area.y = (actualHeight() - area.height) / 2;
     }
     return area;
 }
 
 Size TextField::arrangeViewPort(Size window) {
-    const bool wraps = _editor->isMultiline() && (_editor->takesLineBreaks || holdsSeveralLines(contentArea().height));
-    _editor->setWidth(wraps ? window.width : NaN);
+    _editor->setWidth(wraps() ? window.width : NaN);
     _editor->setMinWidth(window.width);
     _prompt->setWidth(window.width);
     _prompt->setVisible(_editor->isBlank());

@@ -48,7 +48,7 @@ private:
     void onFocusOut();
     void followCaret(Size window);
     double iconRoom() const;
-    bool holdsSeveralLines(double height) const;
+    bool wraps() const;
 
     Ref<TextEditor> _editor;
     Ref<TextRenderer> _prompt;

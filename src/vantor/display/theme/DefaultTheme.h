@@ -25,6 +25,7 @@ class Slider;
 class Sound;
 class TextArea;
 class TextEditor;
+class TextField;
 class TextInput;
 class ToggleSwitch;
 } // namespace platform
@@ -157,11 +158,12 @@ protected:
     void setSkins(SkinnedControl* control, SkinSelector selector);
     virtual SkinProperties defaultButtonSkinSelectorProperties() const;
     static SkinProperties skinProperties(double width, double height);
-    /// A scale-9 skin at the theme's scale; a size that is not given is the picture's.
+    /// A scale-9 skin at the theme's scale. The size is in design values; not given, it is the picture's.
     static Ref<Scale9Image> createSkin(const Scale9Textures& textures, double width = NaN, double height = NaN);
     /// Design values times `SCALE`.
     static Insets scaled(const Insets& insets);
     static Size scaledSquare(double side);
+    static void setMinSquare(Control* control, double side);
     /// Writes only the paddings that the control's creator left unset.
     static void fillUnsetPadding(SkinnedControl* control, const Insets& padding);
     static double ifUnset(double current, double value);
@@ -284,16 +286,29 @@ private:
     void initializeStage();
     void initializeGlobals();
     void initializeScale();
+    void registerButtonStyles();
+    void registerListStyles();
+    void registerContainerStyles();
+    template <class Row>
+    void registerRowSkins();
     /// One token of the style pass that is neither a text style nor a plain flag.
     void applyToken(IControl* control, const std::string& styleName, bool isScaled);
     void finishStylePass(IControl* control, bool isScaled, bool hasClickSound);
     ImageLoaderFactory imageLoaderFactory(bool isScaled);
-    /// Gives a text control the style that `named` names, or else the default one.
-    static void applyFontFormat(Control* text, IControl* named, IControl* flagged, bool useBitmapFont);
+    /// A null style is the default one; `flagged` says whether the disabled format is ignored.
+    static void applyFontFormat(IControl* text, const ControlFontFormat* style, IControl* flagged, bool useBitmapFont);
     SkinSelector buttonSkins() const;
+    static void setInputFont(TextField* field);
+    void setToggleIcons(ToggleButton* toggle, const std::array<Texture*, 4>& pictures, double scale);
+    void setGroupHeaderStyles(GroupHeaderRenderer* renderer, DisplayObject* background, double minimumSize);
     void setDialogBoxButtonStyles(Button* button, const Scale9Textures& up, const Scale9Textures& disabled);
+    /// The skins of rows and tabs, which have no separate look for being pressed while selected.
+    static SkinSelector selectableSkins(const Scale9Textures& up, const Scale9Textures& selected,
+                                        const Scale9Textures& down);
     void setRowSkins(ItemRenderer* renderer, const Scale9Textures& up, const Scale9Textures& selected,
                      const Scale9Textures& down, const Scale9Textures& disabled);
+    void setSwitchPartSkins(Button* part, const Scale9Textures& up, const Scale9Textures& selected,
+                            SkinProperties properties, double touchSize);
 
     Ref<TextureAtlas> _uiTextureAtlas;
     Ref<DisplayObject> _currentBackground;
