@@ -50,6 +50,8 @@ public:
     /// A play's music is its song, so there is nothing to start.
     static void playGameBGM() {}
     static void stopBGM();
+    /// Plays a registered sound on the effect track.
+    static void playSFX(std::string_view name);
 
     void setTrackVolume(std::string_view trackName, double volumeMultiplier) override;
 

@@ -44,8 +44,8 @@ Ref<Alert> GUIUtil::createAlertNotSupport(const UiText& message, const UiText& t
                        title.orElse(_LOCALE_ALERT_TITLE_ON_NOT_SUPPORT()), std::move(buttonList));
 }
 
-ButtonList GUIUtil::backButtonList() {
-    return {{_LOCALE_LABEL_BACK()}};
+ButtonList GUIUtil::backButtonList(std::function<void()> triggered) {
+    return {{_LOCALE_LABEL_BACK(), std::move(triggered)}};
 }
 
 void GUIUtil::testAlerts() {

@@ -2,6 +2,7 @@
 
 #include "cadenzo/av/SoundItem.h"
 #include "cadenzo/sound/beat/ISoundSpectrumListener.h"
+#include "cadenzo/sound/beat/SpectrumSteps.h"
 #include "cadenzo/sound/beat/units/Beat.h"
 #include "vantor/sound/mp3/Mp3Sound.h"
 
@@ -26,7 +27,7 @@ public:
     using Loaders = std::vector<Ref<IFuncLoader>>;
 
     /// The number of spectrum bands.
-    static constexpr int LinearAverages = 32;
+    static constexpr int LinearAverages = SpectrumSteps::SONG_BANDS;
 
     explicit BaseSongData(std::optional<SoundItem> soundItem = {}, bool isDRM = false);
     ~BaseSongData() override;
@@ -94,9 +95,11 @@ protected:
     static std::string durationText(double seconds);
     static double estimateEndTimespan(const Beat& beat);
 
-    virtual Sound* source() const;
+    Sound* source() const;
     /// The seconds of the music that have been heard; negative when it has broken off.
     virtual double musicPosition() const;
+    /// Whether the music is in the last second of a song of that length, or past it.
+    bool hasMusicReached(double duration) const;
     /// Stores the beats that the analysis has found.
     virtual void saveBeats(bool isIntense);
     /// The lead-in: the time that a note takes to the hit line, and a little more.
@@ -104,6 +107,7 @@ protected:
 
     /// `first`, then the analysis unless the song has beats, then the preparation.
     Loaders loadersAfter(Loaders first);
+    void createSpectrum();
     void createDetection(double duration);
     /// Drops the reduced beats from a play that is not intense, and marks some beats for chords.
     void createChordBeats(BeatList& beats);
@@ -123,7 +127,8 @@ protected:
 private:
     void playFrom(double milliseconds);
     void exitGame();
-    void advanceLeadIn();
+    /// At most one alert for a play; its button leaves the play.
+    void showFailure(const std::string& message);
     void spawnNotes(const Beat& beat, double lateness);
     void spawnChord(const Beat& beat, double lateness, int mainLane);
 
