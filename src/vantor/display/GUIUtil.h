@@ -124,8 +124,9 @@ public:
                                             ButtonList buttonList = backButtonList());
     static Ref<Alert> createAlertNotSupport(const UiText& message = {}, const UiText& title = {},
                                             ButtonList buttonList = backButtonList());
-    /// One "Back" button, which closes the alert and then does what it is given.
-    static ButtonList backButtonList(std::function<void()> triggered = {});
+    /// One "Back" button, which closes the alert and runs `triggered`, if one is given.
+    static ButtonList backButtonList() { return backButtonList({}); }
+    static ButtonList backButtonList(std::function<void()> triggered);
     /// Opens one alert of each preset, for a look at the theme.
     static void testAlerts();
 
