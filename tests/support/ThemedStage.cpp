@@ -1,5 +1,6 @@
 #include "support/ThemedStage.h"
 
+#include "cadenzo/FrameResource.h"
 #include "platform/core/Files.h"
 #include "platform/display/TextureAtlas.h"
 #include "vantor/display/fonts/BaseFont.h"
@@ -39,6 +40,8 @@ Stage* startThemedStage(const std::string& language) {
     Stage* stage = startEngine();
 
     const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
+    cadenzo::FrameResource::manager = make<AssetManager>();
+    cadenzo::FrameResource::manager->addTextureAtlas("UI", atlas);
     loadFonts(*atlas);
     DefaultTheme::SCALE = 1;
     DefaultTheme::SCALE_ICON = 0.75;

@@ -29,7 +29,7 @@ public:
     Value::Map members() const override;
     void setMembers(const Value& members) override;
 
-private:
+protected:
     int32_t _slotID;
     std::string _key;
     bool _hasSavedRevision = true;
