@@ -1,0 +1,192 @@
+#include "cadenzo/ad/AdmobAdvertiser.h"
+#include "cadenzo/ad/ChartBoostAdvertiser.h"
+#include "cadenzo/ad/VungleAdvertiser.h"
+#include "platform/device/Device.h"
+#include "support/Driver.h"
+#include "support/FakeGamesService.h"
+#include "support/LoopbackServer.h"
+#include "vantor/data/settings/SettingManager.h"
+#include "vantor/services/FacebookAnalytics.h"
+#include "vantor/services/ad/AdNetworkManager.h"
+#include "vantor/sound/SoundManager.h"
+
+namespace {
+
+using namespace cadenzo;
+using namespace support;
+using namespace testing;
+using platform::Ref;
+using platform::Value;
+
+struct FakeChartboost : ChartboostSoftware {
+    Device device() const override { return Device::ANDROID; }
+    void start(const std::string& id, const std::string& signature) override { calls.push_back(id + " " + signature); }
+    bool isSupported() const override { return true; }
+    bool isAnyViewVisible() const override { return false; }
+    void setAutoCaching(bool) override {}
+    void subscribe(const std::string& name, std::function<void(const Report&)> callback) override {
+        on[name] = callback;
+    }
+    bool has(Advert, const std::string&) const override { return false; }
+    void cache(Advert, const std::string& location) override { calls.push_back("cache " + location); }
+    void show(Advert, const std::string& location) override { calls.push_back("show " + location); }
+
+    std::map<std::string, std::function<void(const Report&)>> on;
+    std::vector<std::string> calls;
+};
+
+struct FakeVungle : VungleSoftware {
+    void start(const std::vector<std::string>& ids) override { EXPECT_THAT(ids, ElementsAre("v-ios", "v-android")); }
+    bool isSupported() const override { return true; }
+    bool isAdAvailable() const override { return true; }
+    void subscribe(const std::string& name, std::function<void(const Viewing&)> callback) override {
+        on[name] = callback;
+    }
+    void play(const PlayConfiguration& configuration) override { plays.push_back(configuration); }
+
+    std::map<std::string, std::function<void(const Viewing&)>> on;
+    std::vector<PlayConfiguration> plays;
+};
+
+struct Adverts : Test {
+    Adverts() {
+        startEngine();
+        setDeploymentSetting("FB_GRAPH_URL", server.url());
+        make<FacebookAnalytics>("v2.5", "42");
+    }
+    void installSoftware() {
+        Device::current().manufacturer = "Android Linux";
+        ChartboostSoftware::installed = chartboost;
+        VungleSoftware::installed = vungle;
+        admob = make<FakeGamesService>();
+    }
+    void start(bool usesBanners = false) {
+        manager = make<AdNetworkManager>(
+            server.url("/mediate"),
+            std::vector<Ref<IAdNetwork>>{
+                make<AdmobAdvertiser>("unit", "ios-unit", std::vector<std::string>{"game"}, !usesBanners),
+                make<ChartBoostAdvertiser>("c-android", "signature", "c-ios", ""),
+                make<VungleAdvertiser>("v-android", "v-ios")});
+    }
+    void mediate(const Reply& answer) {
+        server.on("/mediate", answer);
+        manager->requestAdType(AdNetworkManager::STATUS_GAME_WIN);
+        finishRequests();
+    }
+    /// What the analytics have been told, oldest first: each event's name, and the given parameter if it has it.
+    std::vector<std::string> tracked(const char* parameter) {
+        FacebookAnalytics::CURRENT_MANAGER()->setIsActivated(true);
+        finishRequests();
+        const Value batch = parseJson(server.requests("/v2.5/42/activities").at(0).form["custom_events"]).value();
+        std::vector<std::string> events;
+        for (const Value& event : batch.array()) {
+            events.insert(events.begin(), event["_eventName"].toText() + ":" + event[parameter].toText());
+        }
+        return events;
+    }
+
+    LoopbackServer server;
+    std::shared_ptr<FakeChartboost> chartboost = std::make_shared<FakeChartboost>();
+    std::shared_ptr<FakeVungle> vungle = std::make_shared<FakeVungle>();
+    Ref<FakeGamesService> admob;
+    Ref<AdNetworkManager> manager;
+};
+
+TEST_F(Adverts, OnTheDesktopEveryNetworkIsQuietlyAbsent) {
+    start();
+    mediate({"VG_VIDEO"});
+
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_THAT(traces(), IsEmpty());
+    EXPECT_FALSE(manager->isVisible() || ChartBoostAdvertiser::isAvailable() || VungleAdvertiser::isAvailable());
+    EXPECT_THAT(tracked("Ad Network Name"),
+                ElementsAre("Ad Network Not Support:Admob", "Ad Network Not Support:ChartBoost",
+                            "Ad Network Not Support:Vungle"));
+}
+
+TEST_F(Adverts, TheScriptChoosesTheNetworkIfTheConditionAllows) {
+    installSoftware();
+    start();
+    for (const char* type : {"EMPTY", "AM_INTERSTITIAL", "CB_INTERSTITIAL", "VG_VIDEO"}) {
+        mediate({type});
+    }
+    manager->isConditionValidFunc = [] { return false; };
+    mediate({"VG_VIDEO"});
+
+    EXPECT_THAT(server.requests(), AllOf(SizeIs(4), Each(Field(&ServedRequest::target, "/mediate?status=game_win"))));
+    EXPECT_THAT(admob->calls, ElementsAre(R"(addKeyword["game"])", R"(ShowInterstitial["unit"])"));
+    EXPECT_THAT(chartboost->calls, ElementsAre("c-android signature", "cache Default", "show Default"));
+    EXPECT_THAT(vungle->plays,
+                ElementsAre(FieldsAre(FakeVungle::PORTRAIT | FakeVungle::ANDROID_MATCH_VIDEO, false, false, true)));
+    EXPECT_THAT(tracked("show"), IsSupersetOf({"Ad Mediator Success:EMPTY", "Ad Requested:"}));
+}
+
+TEST_F(Adverts, WithoutAUsableAnswerARandomNetworkShows) {
+    installSoftware();
+    start();
+    for (int i = 0; i < 10; ++i) {
+        mediate({"VG_VIDEO\n"});
+        mediate({.status = 500});
+    }
+    chartboost->on["didFailToLoadInterstitial"]({.error = "no fill"});
+
+    const auto events = tracked("Ad Network Name");
+    EXPECT_THAT(events, Contains(StartsWith("Ad Requested:")).Times(20));
+    EXPECT_THAT(events, IsSupersetOf({"Ad Requested:Admob", "Ad Requested:ChartBoost", "Ad Requested:Vungle",
+                                      "Ad Mediator Request Failure:"}));
+    EXPECT_EQ(tracked("errorMsg").back(), "Ad Load Failure:no fill");
+}
+
+TEST_F(Adverts, AnAdvertSilencesTheGameWithoutTouchingTheSetting) {
+    installSoftware();
+    start();
+    SettingManager* settings = SettingManager::CurrentManager();
+    for (const bool wasMuted : {false, true}) {
+        settings->setIsVolumeMute(wasMuted);
+        chartboost->on["didDisplayInterstitial"]({});
+        chartboost->on["didDisplayInterstitial"]({});
+        EXPECT_TRUE(SoundManager::isMute());
+        EXPECT_EQ(settings->isVolumeMute(), wasMuted);
+
+        chartboost->on["didClickInterstitial"]({});
+        EXPECT_EQ(SoundManager::isMute(), wasMuted);
+        SoundManager::setIsMute(true); // the click has sent the app to the background
+        chartboost->on["didCloseInterstitial"]({});
+        EXPECT_TRUE(SoundManager::isMute());
+    }
+}
+
+TEST_F(Adverts, ABannerThatLoadsWhileAdvertsAreOffIsHidden) {
+    installSoftware();
+    start(true);
+    manager->showAd("AM_BANNER");
+    admob->report("onAdLoaded");
+    EXPECT_TRUE(manager->isVisible());
+
+    manager->isEnabled = false;
+    admob->report("onAdLoaded");
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_THAT(admob->calls, ElementsAre(_, R"(ShowBanner[true,"SMART_BANNER_Landscape",20,"unit"])", "HideBanner[]"));
+}
+
+TEST_F(Adverts, ARewardNeedsMoreThanFourFifthsOfARewardedVideo) {
+    installSoftware();
+    start();
+    int rewards = 0;
+    manager->addEventListener(AdNetworkManager::EVENT_COMPLETE_AN_INCENTIVE_VIDEO, manager, [&] { ++rewards; });
+    EXPECT_FALSE(manager->showIncentiveAd(manager->incentiveAdIndex()));
+    manager->addIncentiveFunc([] { return ChartBoostAdvertiser::CURRENT_ADVERTISER->hasIncentiveAd(); },
+                              [] { FAIL(); });
+    manager->addIncentiveFunc([] { return VungleAdvertiser::CURRENT_ADVERTISER->hasIncentiveAd(); },
+                              [] { VungleAdvertiser::CURRENT_ADVERTISER->displayIncentiveAd(); });
+
+    manager->showAd("VG_VIDEO");
+    vungle->on["AD_VIEWED"]({100, 100});
+    EXPECT_TRUE(manager->showIncentiveAd(manager->incentiveAdIndex()));
+    vungle->on["AD_VIEWED"]({80, 100});
+    EXPECT_EQ(rewards, 0);
+    vungle->on["AD_VIEWED"]({81, 100});
+    EXPECT_EQ(rewards, 1);
+}
+
+} // namespace
