@@ -23,6 +23,9 @@ struct FontDescription {
     bool operator==(const FontDescription&) const = default;
 };
 
+/// The share of the free room that lies before a text aligned "left", "center" or "right".
+double alignedShare(std::string_view textAlign);
+
 /// A format for device text. Alignments are "left", "center" or "right" throughout.
 struct TextFormat {
     std::string font;

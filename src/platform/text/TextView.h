@@ -34,6 +34,8 @@ protected:
 
     virtual Metrics layOut() const = 0;
     void ensureLayout() const;
+    /// The text between its line feeds, as valid UTF-8.
+    std::vector<std::string> paragraphs() const;
     template <class Field, class New>
     void change(Field& field, const New& value) {
         if (field != value) {

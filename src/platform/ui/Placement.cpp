@@ -16,10 +16,6 @@ double alignedOffset(VerticalAlign align, double spare) {
     return align == VerticalAlign::Middle ? spare / 2 : align == VerticalAlign::Bottom ? spare : 0;
 }
 
-double alignedShare(std::string_view textAlign) {
-    return textAlign == "center" ? 0.5 : textAlign == "right" ? 1 : 0;
-}
-
 double unscaled(double length, double scale) {
     return scale == 0 ? length : length / std::abs(scale);
 }

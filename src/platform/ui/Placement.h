@@ -4,7 +4,6 @@
 #include "platform/core/Numbers.h"
 
 #include <optional>
-#include <string_view>
 
 namespace platform {
 
@@ -41,8 +40,6 @@ enum class Direction { Horizontal, Vertical };
 double alignedOffset(HorizontalAlign align, double spare);
 double alignedOffset(VerticalAlign align, double spare);
 
-/// The share of the free room that lies before a text aligned "left", "center" or "right".
-double alignedShare(std::string_view textAlign);
 /// What a length is before an object's scale is applied to it.
 double unscaled(double length, double scale);
 
