@@ -1,5 +1,6 @@
 // Prints the beats that the game finds in music files. The embedded beat record is made with it.
 
+#include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/sound/beat/BeatAnalysis.h"
 #include "cadenzo/sound/beat/SpectrumSteps.h"
 #include "platform/core/Strings.h"
@@ -15,7 +16,6 @@ using namespace cadenzo;
 
 namespace {
 
-constexpr int BEAT_VERSION = 1;
 constexpr int USAGE_ERROR = 2;
 
 void readSpectrum(const std::filesystem::path& file, BeatAnalysis& analysis) {
@@ -46,7 +46,7 @@ void appendSong(pugi::xml_node songs, const std::string& file) {
     const BeatList beats = analysis.detectBeats();
 
     pugi::xml_node entry = songs.append_child("song");
-    entry.append_attribute("ver") = BEAT_VERSION;
+    entry.append_attribute("ver") = SaveSlotManager::BEAT_VERSION;
     entry.append_attribute("isIntense") = analysis.hasManyBeats() ? 1 : 0;
     entry.append_attribute("songName") = toValidUtf8(file).c_str();
     entry.append_attribute("len") = beats.size();
