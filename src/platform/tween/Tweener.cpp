@@ -11,7 +11,11 @@ Ref<Tweener> Tweener::to(Tweenable* target, double duration, const Properties& e
 }
 
 Ref<Tweener> Tweener::from(Tweenable* target, double duration, const Properties& start, TweenerOptions options) {
-    auto tweener = fromTo(target, duration, start, {}, std::move(options));
+    Properties end;
+    for (const auto& [property, value] : start) {
+        end[property] = target->property(property);
+    }
+    auto tweener = fromTo(target, duration, start, end, std::move(options));
     tweener->showGivenStarts();
     return tweener;
 }
@@ -40,7 +44,8 @@ Tweener::Tweener(const Object* owner, Tweenable* target, double duration, const 
       _duration(duration > 0 ? duration : 0), _ease(options.ease), _repeat(options.repeat), _yoyo(options.yoyo) {
     onComplete = std::move(options.onComplete);
     for (const auto& [property, value] : start) {
-        trackOf(property).givenStart = value;
+        Track& track = trackOf(property);
+        track.givenStart = track.end = value;
     }
     for (const auto& [property, value] : end) {
         setEndValue(property, value);

@@ -31,7 +31,7 @@ public:
     static Ref<Tweener> to(Tweenable* target, double duration, const Properties& end, TweenerOptions options = {});
     /// Sets `start` at once, and tweens back to the values that the target had.
     static Ref<Tweener> from(Tweenable* target, double duration, const Properties& start, TweenerOptions options = {});
-    /// Sets `start` when the tween starts: at once, unless it has a delay.
+    /// Sets `start` when the tween starts: at once, unless it has a delay. What `end` omits stays at its start.
     static Ref<Tweener> fromTo(Tweenable* target, double duration, const Properties& start, const Properties& end,
                                TweenerOptions options = {});
     /// Jumps to the values when the clock reaches it, which is of use in a timeline.
