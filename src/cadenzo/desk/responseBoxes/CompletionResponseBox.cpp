@@ -6,11 +6,11 @@
 #include "cadenzo/data/game/BaseGameMode.h"
 #include "cadenzo/data/game/GameStat.h"
 #include "cadenzo/data/proxy/StatProxy.h"
+#include "cadenzo/desk/components/AccuracyRows.h"
 #include "cadenzo/desk/components/QuickAnimateUtils.h"
 #include "cadenzo/desk/responseBoxes/DialogParts.h"
 #include "cadenzo/game/CoreScript.h"
 #include "vantor/display/animation/TweenInfoSet.h"
-#include "vantor/display/components/HorizontalBar.h"
 #include "vantor/display/components/RingBar.h"
 #include "vantor/display/social/PromoteManager.h"
 #include "vantor/display/social/SocialManager.h"
@@ -20,7 +20,6 @@ namespace cadenzo {
 
 namespace {
 
-constexpr int NUM_BARS = 5;
 constexpr int NUM_FACTS = 3;
 constexpr double RING_SIZE = 100;
 constexpr double FACT_HEIGHT = 23;
@@ -85,8 +84,6 @@ void CompletionResponseBox::buildAreas() {
          {18, {{"shareCaption"}, {"gamesCaption"}}},
          {BUTTON_SIZE, {{"share"}, {"games"}}}},
         {Highlight::CONTENT});
-    designer()->splitVertical("judgement", NUM_BARS, NaN, 0, {"judgements"});
-    designer()->splitVertical("bar", NUM_BARS, NaN, 0, {"bars"});
     designer()->splitVertical("fact", NUM_FACTS, NaN, 0, {"facts"});
 }
 
@@ -95,23 +92,7 @@ void CompletionResponseBox::addAccuracy() {
     frame->addChildWithAlign(_statProxy->createProgressBar(RING_SIZE), {"ring"}, Border::MIDDLE_CENTER);
     addCentredText(frame, _statProxy->createProgressLabel(RING_SIZE, FontsManager::DEFAULT_DESCRIPTIVE_TEXT_FORMAT),
                    {"ring"});
-
-    const std::pair<SharedText, decltype(&StatProxy::createPerfectBar)> rows[NUM_BARS] = {
-        {Translation::_LOCALE_LABEL_PERFECT, &StatProxy::createPerfectBar},
-        {Translation::_LOCALE_LABEL_NICE, &StatProxy::createNiceBar},
-        {Translation::_LOCALE_LABEL_OK2, &StatProxy::createOKBar},
-        {Translation::_LOCALE_LABEL_MISS, &StatProxy::createMissBar},
-        {Translation::_LOCALE_LABEL_MISTAKE, &StatProxy::createMistakeBar},
-    };
-    for (size_t index = 0; const auto& [caption, createBar] : rows) {
-        addCentredText(frame,
-                       GUIUtil::createGUIRenderer(caption(), FontsManager::DEFAULT_DESCRIPTIVE_TEXT_RIGHT_FORMAT),
-                       {GUIDesigner::partName("judgement", index)});
-        const AreaNames area = {GUIDesigner::partName("bar", index++)};
-        const Size size = designer()->getSize(area);
-        frame->addChildWithAlign(std::invoke(createBar, *_statProxy, size.width, size.height, -1), area,
-                                 Border::MIDDLE_LEFT);
-    }
+    addAccuracyRows(frame, *_statProxy, designer()->getRect({"judgements"}), designer()->getRect({"bars"}));
 }
 
 void CompletionResponseBox::addFacts() {
