@@ -38,6 +38,7 @@ public:
     /// The remaining listeners of this object still hear the event, its parents don't.
     void stopPropagation() { _stopsPropagation = true; }
     void stopImmediatePropagation() { _stopsPropagation = _stopsImmediately = true; }
+    bool isPropagationStopped() const { return _stopsPropagation; }
     /// Tells the sender that the event has been dealt with.
     void preventDefault() { _isDefaultPrevented = true; }
     bool isDefaultPrevented() const { return _isDefaultPrevented; }

@@ -81,7 +81,7 @@ void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, Val
 }
 
 void EventDispatcher::dispatchGuarded(Event& event) {
-    event.target = this;
+    event.target = event.target ? event.target : this;
     invoke(event, true);
 }
 

@@ -8,77 +8,74 @@
 #include <map>
 
 namespace platform {
-
 namespace {
 
-/// Reads the system's controllers before each frame.
+/// Mirrors the system's joysticks in a `GameInput`, once a frame.
 class JoystickWatcher : public Object {
 public:
     explicit JoystickWatcher(GameInput& input) : _input(input) {
-        // They are polled, so their events would only fill the queue.
         SDL_JoystickEventState(SDL_IGNORE);
         Runtime::current().addEventListener(Runtime::POLL, this, &JoystickWatcher::poll);
     }
 
 private:
-    /// Both are null for one that could not be opened.
-    struct Connection {
-        SDL_Joystick* joystick = nullptr;
-        Ref<GameInputDevice> device = {};
+    struct Joystick {
+        std::shared_ptr<SDL_Joystick> handle;
+        Ref<GameInputDevice> device;
     };
 
     void poll() {
         SDL_JoystickUpdate();
         for (int index = 0; index < SDL_NumJoysticks(); ++index) {
-            if (const auto [entry, isNew] = _connections.try_emplace(SDL_JoystickGetDeviceInstanceID(index)); isNew) {
-                connect(index, entry->second);
+            if (const auto [entry, isNew] = _joysticks.try_emplace(SDL_JoystickGetDeviceInstanceID(index)); isNew) {
+                open(index, entry->second);
             }
         }
-        for (const auto& [id, connection] : std::map(_connections)) {
-            if (SDL_JoystickGetAttached(connection.joystick)) {
-                read(connection);
-            } else if (connection.joystick) {
-                _connections.erase(id);
-                SDL_JoystickClose(connection.joystick);
-                _input.removeDevice(connection.device);
+        for (auto& [id, joystick] : _joysticks) {
+            if (joystick.handle && SDL_JoystickGetAttached(joystick.handle.get())) {
+                read(joystick);
+            } else if (joystick.handle) {
+                _input.removeDevice(std::exchange(joystick, {}).device);
             }
         }
     }
 
-    void connect(int index, Connection& connection) {
-        SDL_Joystick* joystick = connection.joystick = SDL_JoystickOpen(index);
-        if (!joystick) {
+    void open(int index, Joystick& joystick) {
+        SDL_Joystick* handle = SDL_JoystickOpen(index);
+        if (!handle) {
             _input.dispatchEventWith(GameInput::DEVICE_UNUSABLE);
             return;
         }
         char id[33];
-        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(joystick), id, sizeof id);
-        const char* name = SDL_JoystickName(joystick);
-        connection.device =
-            make<GameInputDevice>(id, name ? name : "", SDL_JoystickNumAxes(joystick),
-                                  SDL_JoystickNumButtons(joystick) + HAT_BUTTONS * SDL_JoystickNumHats(joystick));
-        _input.addDevice(connection.device);
+        SDL_JoystickGetGUIDString(SDL_JoystickGetGUID(handle), id, sizeof id);
+        const char* name = SDL_JoystickName(handle);
+        joystick = {{handle, SDL_JoystickClose},
+                    make<GameInputDevice>(id, name ? name : "", SDL_JoystickNumAxes(handle),
+                                          SDL_JoystickNumButtons(handle) + DIRECTIONS * SDL_JoystickNumHats(handle))};
+        _input.addDevice(joystick.device);
     }
 
-    static void read(const Connection& connection) {
-        SDL_Joystick* joystick = connection.joystick;
-        auto control = connection.device->controls.begin();
-        for (int axis = 0; axis < SDL_JoystickNumAxes(joystick); ++axis) {
-            (*control++)->setValue(SDL_JoystickGetAxis(joystick, axis) / double{SDL_JOYSTICK_AXIS_MAX});
+    static void read(const Joystick& joystick) {
+        SDL_Joystick* handle = joystick.handle.get();
+        auto control = joystick.device->controls.begin();
+        for (int axis = 0; axis < SDL_JoystickNumAxes(handle); ++axis) {
+            (*control++)->setValue(SDL_JoystickGetAxis(handle, axis) / double{SDL_JOYSTICK_AXIS_MAX});
         }
-        for (int button = 0; button < SDL_JoystickNumButtons(joystick); ++button) {
-            (*control++)->setValue(SDL_JoystickGetButton(joystick, button));
+        for (int button = 0; button < SDL_JoystickNumButtons(handle); ++button) {
+            (*control++)->setValue(SDL_JoystickGetButton(handle, button));
         }
-        for (int way = 0; way < HAT_BUTTONS * SDL_JoystickNumHats(joystick); ++way) {
-            (*control++)->setValue(SDL_JoystickGetHat(joystick, way / HAT_BUTTONS) >> way % HAT_BUTTONS & 1);
+        for (int hat = 0; hat < SDL_JoystickNumHats(handle); ++hat) {
+            for (const int direction : {SDL_HAT_UP, SDL_HAT_DOWN, SDL_HAT_LEFT, SDL_HAT_RIGHT}) {
+                (*control++)->setValue((SDL_JoystickGetHat(handle, hat) & direction) != 0);
+            }
         }
     }
 
-    /// A direction pad counts as four more buttons.
-    static constexpr int HAT_BUTTONS = 4;
+    /// A direction pad counts as four buttons.
+    static constexpr int DIRECTIONS = 4;
 
     GameInput& _input;
-    std::map<SDL_JoystickID, Connection> _connections;
+    std::map<SDL_JoystickID, Joystick> _joysticks;
 };
 
 } // namespace
@@ -88,26 +85,28 @@ GameInputControl::GameInputControl(GameInputDevice* device, std::string id, doub
 
 void GameInputControl::setValue(double value) {
     value = std::clamp(value, minValue, maxValue);
-    if (std::exchange(_value, value) != value && device && device->enabled) {
+    if (device && device->enabled && std::exchange(_value, value) != value) {
         dispatchEventWith(Event::CHANGE);
     }
 }
 
 GameInputDevice::GameInputDevice(std::string id, std::string name, int numAxes, int numButtons)
     : id(std::move(id)), name(std::move(name)) {
-    for (int index = 0; index < numAxes + numButtons; ++index) {
-        const bool isAxis = index < numAxes;
+    for (int i = 0; i < numAxes + numButtons; ++i) {
+        const bool isAxis = i < numAxes;
         controls.push_back(
-            make<GameInputControl>(this, (isAxis ? "AXIS_" : "BUTTON_") + std::to_string(index), isAxis ? -1 : 0, 1));
+            make<GameInputControl>(this, (isAxis ? "AXIS_" : "BUTTON_") + std::to_string(i), isAxis ? -1 : 0, 1));
     }
 }
 
 GameInput& GameInput::current() {
-    static GameInput input;
-    return input;
+    static auto* input = new GameInput();
+    return *input;
 }
 
-GameInput::GameInput() : isSupported(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {
+GameInput::GameInput() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    isSupported = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     if (isSupported) {
         _watcher = make<JoystickWatcher>(*this);
     }
@@ -119,7 +118,7 @@ void GameInput::addDevice(GameInputDevice* device) {
 }
 
 void GameInput::removeDevice(GameInputDevice* device) {
-    if (std::erase_if(_devices, [device](const GameInputDevice* each) { return each == device; }) > 0) {
+    if (std::erase_if(_devices, [device](const auto& known) { return known == device; }) > 0) {
         dispatchEventWith(DEVICE_REMOVED, false, device);
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Tweenable.h"
 
+#include <span>
 #include <string>
 
 namespace platform {
@@ -68,6 +69,8 @@ public:
     virtual void alignPivot(HAlign hAlign = HAlign::Center, VAlign vAlign = VAlign::Center);
 
     DisplayObjectContainer* parent() const { return _parent; }
+    /// Empty for all but containers.
+    virtual std::span<const Ref<DisplayObject>> childSpan() const { return {}; }
     /// Null while it is not on a stage.
     Stage* stage() const;
     void removeFromParent(bool dispose = false);
@@ -119,6 +122,7 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
+    bool _isLeaving = false;
 };
 
 } // namespace platform

@@ -13,16 +13,15 @@ struct DrawList {
         std::uint8_t red, green, blue, alpha;
         float u, v;
     };
-    /// One draw call: a run of indices that share a page (null for plain colour) and a clip.
+    /// One draw call: a run of triangles that share a page (null for plain colour) and a clip.
     struct Batch {
         Ref<TexturePage> page;
         Rectangle clip;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
     };
 
     std::vector<Vertex> vertices;
-    std::vector<int> indices;
     std::vector<Batch> batches;
 };
 
@@ -31,6 +30,8 @@ class Painter {
 public:
     /// Empties the list. Nothing is drawn outside `clip`; `matrix` leads from the tree's space to pixels.
     void begin(const Matrix& matrix, const Rectangle& clip);
+    /// Goes on with another tree.
+    void setSpace(const Matrix& matrix, const Rectangle& clip);
     /// Draws an object with its own transformation, alpha and filter, if it is visible.
     void draw(DisplayObject& object);
     /// Draws the objects, cut to `clip` of the current space if there is one.
@@ -51,9 +52,6 @@ public:
     const Rectangle& clip() const { return _state.clip; }
     const DrawList& drawList() const { return _list; }
 
-    /// Draws the object's content alone, without its filter, into the area `pixels` of the target.
-    void beginContent(DisplayObject& object, const Matrix& matrix, const Rectangle& pixels);
-
 private:
     struct State {
         Matrix matrix;
@@ -63,8 +61,8 @@ private:
 
     void drawFiltered(DisplayObject& object);
     void addQuad(TexturePage* page, const Rectangle& area, const Rectangle& uv, const CornerColors& corners);
-    void addVertex(Point position, CornerColor color, Point uv);
-    void addIndices(TexturePage* page, std::initializer_list<int> indices);
+    DrawList::Vertex vertex(Point position, CornerColor color, Point uv) const;
+    void addTriangles(TexturePage* page, std::initializer_list<DrawList::Vertex> vertices);
 
     State _state;
     DrawList _list;

@@ -22,6 +22,7 @@ public:
 
     int numChildren() const { return static_cast<int>(_children.size()); }
     const std::vector<Ref<DisplayObject>>& children() const { return _children; }
+    std::span<const Ref<DisplayObject>> childSpan() const final { return _children; }
     DisplayObject* getChildAt(int index) const;
     DisplayObject* getChildByName(std::string_view childName) const;
     /// -1 for an object that is not a child.

@@ -6,71 +6,68 @@
 #include <algorithm>
 
 namespace platform {
-
 namespace {
 
-/// Lets a text fit a box that was made from its own measured width.
-constexpr double TOLERANCE = 0.01;
+/// A box that was sized by measuring the text must hold it, whatever rounding came between.
+constexpr double FIT_TOLERANCE = 0.01;
 
 /// Measures and breaks lines in one format.
-class Typesetter {
+class LineSetter {
 public:
-    explicit Typesetter(const BitmapFontTextFormat& format)
-        : scale(orElse(format.size, format.font->size()) / format.font->size()), _format(format) {}
+    explicit LineSetter(const BitmapFontTextFormat& format)
+        : _font(*format.font), _scale(orElse(format.size, _font.size()) / _font.size()),
+          _letterSpacing(format.letterSpacing) {}
 
-    /// Calls `place` with each glyph and the pen's position, and answers the line's width.
-    template <class Place>
-    double walk(std::u32string_view line, Place place) const {
-        double pen = 0;
-        char32_t previous = 0;
-        for (const char32_t character : line) {
-            if (const BitmapFont::Glyph* glyph = _format.font->glyph(character)) {
-                pen += _format.font->kerning(std::exchange(previous, character), character) * scale;
-                place(*glyph, pen);
-                pen += glyph->advance * scale + _format.letterSpacing;
-            }
+    double scale() const { return _scale; }
+
+    /// How far the pen moves from the character at `index` to the next.
+    double advance(std::u32string_view line, std::size_t index) const {
+        const BitmapFont::Glyph* glyph = _font.glyph(line[index]);
+        const double kerning = index + 1 < line.size() ? _font.kerning(line[index], line[index + 1]) : 0;
+        return glyph ? (glyph->advance + kerning) * _scale + _letterSpacing : 0;
+    }
+
+    double width(std::u32string_view line) const {
+        double total = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            total += advance(line, i);
         }
-        return pen;
+        return total;
     }
 
-    double widthOf(std::u32string_view line) const {
-        return walk(line, [](const BitmapFont::Glyph&, double) {});
-    }
-
-    /// Breaks at blanks, and inside a word only when it is wider than the room.
-    void wrap(std::u32string_view paragraph, double room, std::vector<std::u32string>& lines) const {
-        for (std::size_t fitting = fittingLength(paragraph, room); fitting < paragraph.size();
-             fitting = fittingLength(paragraph, room)) {
-            const std::size_t blank = paragraph.rfind(U' ', fitting);
-            const std::size_t end =
-                blank != std::u32string::npos && blank > 0 ? blank : std::max<std::size_t>(fitting, 1);
-            lines.emplace_back(paragraph.substr(0, end));
-            paragraph.remove_prefix(std::min(paragraph.find_first_not_of(U' ', end), paragraph.size()));
-            if (paragraph.empty()) {
-                return;
-            }
+    std::u32string truncated(std::u32string_view line, double limit) const {
+        if (fittingCount(line, limit) == line.size()) {
+            return std::u32string(line);
         }
-        lines.emplace_back(paragraph);
+        return std::u32string(line.substr(0, fittingCount(line, limit - width(U"...")))) + U"...";
     }
 
-    std::u32string truncate(const std::u32string& line, double room) const {
-        const std::u32string ellipsis = U"...";
-        return widthOf(line) <= room ? line : line.substr(0, fittingLength(line, room - widthOf(ellipsis))) + ellipsis;
+    /// Breaks at spaces, and within a word only when that is wider than the box.
+    void wrap(std::u32string_view rest, double limit, std::vector<std::u32string>& lines) const {
+        do {
+            std::size_t count = std::max<std::size_t>(1, fittingCount(rest, limit));
+            if (const auto space = rest.rfind(' ', count); count < rest.size() && space != rest.npos && space > 0) {
+                count = space;
+            }
+            lines.emplace_back(rest.substr(0, count));
+            rest.remove_prefix(std::min(rest.find_first_not_of(' ', count), rest.size()));
+        } while (!rest.empty());
     }
-
-    const double scale;
 
 private:
-    std::size_t fittingLength(std::u32string_view line, double room) const {
-        std::size_t fitting = 0;
-        for (std::size_t tooLong = line.size() + 1; tooLong - fitting > 1;) {
-            const std::size_t middle = (fitting + tooLong) / 2;
-            (widthOf(line.substr(0, middle)) <= room ? fitting : tooLong) = middle;
+    std::size_t fittingCount(std::u32string_view line, double limit) const {
+        std::size_t count = 0;
+        for (double pen = 0; count < line.size(); pen += advance(line, count++)) {
+            if (pen + advance(line.substr(count, 1), 0) > limit + FIT_TOLERANCE) {
+                break;
+            }
         }
-        return fitting;
+        return count;
     }
 
-    const BitmapFontTextFormat& _format;
+    const BitmapFont& _font;
+    double _scale;
+    double _letterSpacing;
 };
 
 } // namespace
@@ -80,41 +77,43 @@ TextView::Metrics BitmapText::layOut() const {
     if (!_format.font) {
         return {};
     }
-    const Typesetter typesetter(_format);
-    const double room = overflow() == Overflow::Spill ? Infinity : orElse(boxWidth(), Infinity) + TOLERANCE;
+    const LineSetter setter(_format);
+    const double limit = orElse(boxWidth(), Infinity);
     std::vector<std::u32string> lines;
-    for (const std::string& paragraph : paragraphs()) {
+    for (const std::string& paragraph : split(replaceAll(replaceAll(text(), "\r\n", "\n"), "\r", "\n"), "\n")) {
+        const std::u32string characters = decodeUtf8(paragraph);
         if (overflow() == Overflow::Wrap) {
-            typesetter.wrap(decodeUtf8(paragraph), room, lines);
+            setter.wrap(characters, limit, lines);
         } else {
-            lines.push_back(typesetter.truncate(decodeUtf8(paragraph), room));
+            lines.push_back(overflow() == Overflow::Truncate ? setter.truncated(characters, limit) : characters);
         }
     }
 
     double widest = 0;
     for (const std::u32string& line : lines) {
-        widest = std::max(widest, typesetter.widthOf(line));
+        widest = std::max(widest, setter.width(line));
     }
-    const double scale = typesetter.scale;
-    double top = 0;
+    const double alignment = alignedShare(_format.align);
+    const double scale = setter.scale();
+    Point pen;
     for (const std::u32string& line : lines) {
-        const double left = (orElse(boxWidth(), widest) - typesetter.widthOf(line)) * alignedShare(_format.align);
-        typesetter.walk(line, [&](const BitmapFont::Glyph& glyph, double pen) {
-            if (glyph.texture) {
-                _glyphs.push_back({glyph.texture,
-                                   {left + pen + glyph.offset.x * scale, top + glyph.offset.y * scale,
-                                    glyph.texture->width() * scale, glyph.texture->height() * scale}});
+        pen.x = (orElse(boxWidth(), widest) - setter.width(line)) * alignment;
+        for (std::size_t i = 0; i < line.size(); pen.x += setter.advance(line, i++)) {
+            if (const BitmapFont::Glyph* glyph = _format.font->glyph(line[i])) {
+                const Point corner = pen + glyph->offset * scale;
+                const Texture* picture = glyph->texture;
+                _glyphs.push_back({picture, {corner.x, corner.y, picture->width() * scale, picture->height() * scale}});
             }
-        });
-        top += _format.font->lineHeight() * scale + _format.leading;
+        }
+        pen.y += _format.font->lineHeight() * scale + _format.leading;
     }
-    return {{widest, top - _format.leading}, _format.font->baseline() * scale};
+    return {{widest, pen.y - _format.leading}, _format.font->baseline() * scale};
 }
 
 void BitmapText::render(Painter& painter) {
     ensureLayout();
-    for (const auto& [texture, area] : _glyphs) {
-        painter.drawTexture(*texture, area, _format.color);
+    for (const PlacedGlyph& glyph : _glyphs) {
+        painter.drawTexture(*glyph.texture, glyph.area, _format.color);
     }
 }
 

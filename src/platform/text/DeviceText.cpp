@@ -1,299 +1,205 @@
 #include "platform/text/DeviceText.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
 #include "platform/display/Painter.h"
-#include "platform/text/RichText.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/HtmlText.h"
 
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <map>
 
 namespace platform {
-
 namespace {
 
-/// Room around a line for ink that overhangs it, as a share of its height.
-constexpr double INK_MARGIN = 0.35;
-/// A text that is being scaled is drawn anew only when it has come to rest, or has grown by this factor.
-constexpr double REDRAW_GROWTH = 1.5;
+/// A long text is drawn in strips of this many pixels, and only those in view are kept.
+constexpr int STRIP_HEIGHT = 512;
+/// Lines are spaced by their size, not by the fonts that happen to supply their glyphs.
+constexpr double LINE_HEIGHT = 1.25;
+constexpr double BASELINE = 0.97;
 
-template <auto Free>
-struct Deleter {
-    void operator()(auto* object) const { Free(object); }
+using LayoutHandle = std::shared_ptr<PangoLayout>;
+
+struct Line {
+    PangoLayoutLine* line;
+    double x;
+    double top;
+    double size;
+
+    double baseline() const { return top + size * BASELINE; }
+    double bottom() const { return top + size * LINE_HEIGHT; }
 };
-using Description = std::unique_ptr<PangoFontDescription, Deleter<pango_font_description_free>>;
-using ShapedText = std::unique_ptr<PangoLayout, Deleter<g_object_unref>>;
 
-/// The bundled fonts in front of the system's.
-class FontLibrary {
-public:
-    /// Of a font at size 1.
-    struct LineMetrics {
-        double ascent;
-        double height;
+double toUnits(int pangoUnits) {
+    return pango_units_to_double(pangoUnits);
+}
+
+void addAttributes(PangoAttrList* list, const HtmlText::Span& span) {
+    const auto add = [&](PangoAttribute* attribute) {
+        attribute->start_index = span.begin;
+        attribute->end_index = span.end;
+        pango_attr_list_insert(list, attribute);
     };
-
-    static FontLibrary& instance() {
-        static FontLibrary library;
-        return library;
+    if (span.tag == "b") {
+        add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+    } else if (span.tag == "i") {
+        add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+    } else if (span.tag == "u") {
+        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
     }
-
-    PangoContext* context() const { return _context; }
-
-    Description describe(const TextFormat& format) const {
-        const pugi::xml_node bundled =
-            _list.child("fonts").find_child_by_attribute("font", "name", format.font.c_str());
-        const bool isGeneric = format.font.empty() || format.font == "_sans";
-        std::string families = bundled     ? bundled.attribute("family").as_string()
-                               : isGeneric ? "sans-serif"
-                                           : format.font;
-        for (const pugi::xml_node fallback : _list.child("fonts").children("fallback")) {
-            families += std::string(",") + fallback.attribute("family").as_string();
-        }
-        const int weight = format.bold ? PANGO_WEIGHT_BOLD : bundled.attribute("weight").as_int(PANGO_WEIGHT_NORMAL);
-        Description description(pango_font_description_new());
-        pango_font_description_set_family(description.get(), families.c_str());
-        pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(weight));
-        pango_font_description_set_style(description.get(), format.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-        pango_font_description_set_absolute_size(description.get(), format.size * PANGO_SCALE);
-        return description;
+    if (span.size) {
+        add(pango_attr_size_new_absolute(pango_units_from_double(*span.size)));
     }
-
-    LineMetrics metricsOf(const std::string& fontName) {
-        constexpr double SAMPLE_SIZE = 100;
-        const auto [entry, isNew] = _metrics.try_emplace(fontName, LineMetrics{1, 1.25});
-        PangoFont* font =
-            isNew ? pango_context_load_font(_context, describe({.font = fontName, .size = SAMPLE_SIZE}).get())
-                  : nullptr;
-        if (font) {
-            PangoFontMetrics* metrics = pango_font_get_metrics(font, nullptr);
-            const double ascent = pango_units_to_double(pango_font_metrics_get_ascent(metrics)) / SAMPLE_SIZE;
-            const double descent = pango_units_to_double(pango_font_metrics_get_descent(metrics)) / SAMPLE_SIZE;
-            entry->second = {ascent, ascent + descent};
-            pango_font_metrics_unref(metrics);
-            g_object_unref(font);
-        }
-        return entry->second;
-    }
-
-private:
-    FontLibrary() {
-        _list.load_file(assetPath("fonts/fonts.xml").c_str());
-        FcConfig* config = FcInitLoadConfigAndFonts();
-        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(assetPath("fonts").c_str()));
-        PangoFontMap* fonts = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts), config);
-        FcConfigDestroy(config);
-        _context = pango_font_map_create_context(fonts);
-        g_object_unref(fonts);
-
-        // Without hinting a text has the same measures at every scale.
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(_context, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(_context, FALSE);
-    }
-
-    pugi::xml_document _list;
-    PangoContext* _context;
-    std::map<std::string, LineMetrics> _metrics;
-};
-
-void applySpans(PangoLayout* shaped, const RichParagraph& paragraph) {
-    PangoAttrList* attributes = pango_attr_list_new();
-    for (const RichParagraph::Span& span : paragraph.spans) {
-        const auto add = [&](PangoAttribute* attribute) {
-            attribute->start_index = static_cast<guint>(span.begin);
-            attribute->end_index = static_cast<guint>(span.end);
-            pango_attr_list_insert(attributes, attribute);
-        };
-        const auto channel = [&](int shift) {
-            return static_cast<guint16>((span.style.color >> shift & 0xFF) * 0x101);
-        };
-        add(pango_attr_size_new_absolute(pango_units_from_double(span.style.size)));
+    if (span.color) {
+        const auto channel = [&](int shift) { return static_cast<guint16>((*span.color >> shift & 0xFF) * 0x101); };
         add(pango_attr_foreground_new(channel(16), channel(8), channel(0)));
-        add(pango_attr_underline_new(span.style.underline ? PANGO_UNDERLINE_SINGLE : PANGO_UNDERLINE_NONE));
-        if (span.style.bold) {
-            add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
-        }
-        if (span.style.italic) {
-            add(pango_attr_style_new(PANGO_STYLE_ITALIC));
-        }
     }
-    pango_layout_set_attributes(shaped, attributes);
-    pango_attr_list_unref(attributes);
 }
 
-/// `room` is NaN for a line that may have any length.
-ShapedText shape(const RichParagraph& paragraph, const PangoFontDescription* font, Overflow overflow, double room) {
-    ShapedText shaped(pango_layout_new(FontLibrary::instance().context()));
-    pango_layout_set_font_description(shaped.get(), font);
-    pango_layout_set_text(shaped.get(), paragraph.text.data(), static_cast<int>(paragraph.text.size()));
-    applySpans(shaped.get(), paragraph);
-    if (overflow != Overflow::Spill && !std::isnan(room)) {
-        // One unit of slack, so that a text fits a box made from its own measured width.
-        pango_layout_set_width(shaped.get(), pango_units_from_double(std::max(room, 0.0)) + 1);
-        pango_layout_set_wrap(shaped.get(), PANGO_WRAP_WORD_CHAR);
-        pango_layout_set_ellipsize(shaped.get(),
-                                   overflow == Overflow::Wrap ? PANGO_ELLIPSIZE_NONE : PANGO_ELLIPSIZE_END);
-    }
-    return shaped;
-}
-
-/// With straight alpha. Empty pixels take `color`, so that filtering leaves no dark rim.
-Bitmap toBitmap(cairo_surface_t* surface, std::uint32_t color) {
+/// Cairo's pixels carry their alpha in their colours. Clear ones take the text's colour, so that filtering leaves no
+/// dark fringe.
+Bitmap toBitmap(cairo_surface_t* surface, std::uint32_t textColor) {
     cairo_surface_flush(surface);
-    Bitmap bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), color & 0xFFFFFF);
+    Bitmap bitmap(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
                                                                  y * cairo_image_surface_get_stride(surface));
         for (int x = 0; x < bitmap.width; ++x) {
-            if (const std::uint32_t alpha = row[x] >> 24) {
-                const auto straight = [&](int shift) { return ((row[x] >> shift & 0xFF) * 255 / alpha) << shift; };
-                bitmap.setPixel(x, y, alpha << 24 | straight(16) | straight(8) | straight(0));
-            }
+            const std::uint32_t alpha = row[x] >> 24;
+            const auto channel = [&](int shift) { return (row[x] >> shift & 0xFF) * 255 / alpha << shift; };
+            bitmap.setPixel(x, y, alpha == 0 ? textColor : alpha << 24 | channel(16) | channel(8) | channel(0));
         }
     }
     return bitmap;
 }
 
+/// Draws the part `pixels` of the lines, at `scale` pixels per unit.
+Bitmap rasterise(const std::vector<Line>& lines, std::uint32_t color, double scale, const Rectangle& pixels) {
+    const std::shared_ptr<cairo_surface_t> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, toInt32(pixels.width), toInt32(pixels.height)),
+        cairo_surface_destroy);
+    const std::shared_ptr<cairo_t> cairo(cairo_create(surface.get()), cairo_destroy);
+    cairo_translate(cairo.get(), -pixels.x, -pixels.y);
+    cairo_scale(cairo.get(), scale, scale);
+    cairo_set_source_rgb(cairo.get(), (color >> 16 & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0,
+                         (color & 0xFF) / 255.0);
+    for (const Line& line : lines) {
+        if ((line.bottom() + line.size) * scale > pixels.y && (line.top - line.size) * scale < pixels.bottom()) {
+            cairo_move_to(cairo.get(), line.x, std::round(line.baseline() * scale) / scale);
+            pango_cairo_show_layout_line(cairo.get(), line.line);
+        }
+    }
+    return toBitmap(surface.get(), color & 0xFFFFFF);
+}
+
 } // namespace
 
 struct DeviceText::Layout {
-    struct Paragraph {
-        RichParagraph source;
-        ShapedText shaped;
-        /// Where it starts in a plain text.
-        std::size_t offset;
-    };
+    const Line& lineAt(double y) const {
+        const auto found = std::ranges::find_if(lines, [y](const Line& line) { return y < line.bottom(); });
+        return found == lines.end() ? lines.back() : *found;
+    }
 
-    /// Each line is a texture of its own, so that a long text costs only what is in view.
-    struct Line {
-        PangoLayoutLine* shaped;
-        std::size_t paragraph;
-        Rectangle area;
-        double baseline;
-        Ref<Texture> picture = {};
-
-        double margin() const { return area.height * INK_MARGIN; }
-        void rasterize(double scale, std::uint32_t color);
-    };
-
-    std::size_t startOf(const Line& line) const { return paragraphs[line.paragraph].offset + line.shaped->start_index; }
-    const Line& lineAt(double y) const;
-
-    std::vector<Paragraph> paragraphs;
+    LayoutHandle pango;
     std::vector<Line> lines;
-    /// Pixels per unit: of the pictures, and of the previous frame.
-    double drawnScale = 0;
-    double previousScale = 0;
+    std::vector<HtmlText::Span> spans;
+    /// Holds all the ink, accents and overhangs included.
+    Rectangle area;
+    double stripScale = 0;
+    std::map<int, Ref<Texture>> strips;
 };
 
-void DeviceText::Layout::Line::rasterize(double scale, std::uint32_t color) {
-    const double border = std::ceil(margin() * scale);
-    const auto pixels = [&](double length) {
-        return std::min(toInt32(length * scale + 2 * border) + 1, Bitmap::MAX_SIDE);
-    };
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels(area.width), pixels(area.height));
-    cairo_t* pen = cairo_create(surface);
-    cairo_translate(pen, border, border + std::round(baseline * scale));
-    cairo_scale(pen, scale, scale);
-    cairo_set_source_rgb(pen, (color >> 16 & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color & 0xFF) / 255.0);
-    cairo_move_to(pen, 0, 0);
-    pango_cairo_show_layout_line(pen, shaped);
-    cairo_destroy(pen);
-    picture = Texture::fromBitmap(toBitmap(surface, color), scale);
-    cairo_surface_destroy(surface);
-}
-
-const DeviceText::Layout::Line& DeviceText::Layout::lineAt(double y) const {
-    return *std::find_if(lines.begin(), lines.end() - 1, [y](const Line& line) { return y < line.area.bottom(); });
-}
-
 DeviceText::DeviceText() : _layout(std::make_unique<Layout>()) {}
-
 DeviceText::~DeviceText() = default;
 
 TextView::Metrics DeviceText::layOut() const {
-    std::vector<RichParagraph> sources;
-    if (_isHtml) {
-        sources = parseHtml(toValidUtf8(text()), _format);
-    } else {
-        for (std::string& paragraph : paragraphs()) {
-            sources.push_back({std::move(paragraph)});
-        }
-    }
-    FontLibrary& fonts = FontLibrary::instance();
-    const Description font = fonts.describe(_format);
-    const FontLibrary::LineMetrics metrics = fonts.metricsOf(_format.font);
+    const FontLibrary& fonts = FontLibrary::current();
+    *_layout = {LayoutHandle(pango_layout_new(fonts.context()), g_object_unref)};
+    PangoLayout* pango = _layout->pango.get();
+    pango_layout_set_font_description(pango, fonts.describe(_format).get());
+    pango_layout_set_auto_dir(pango, false);
 
-    *_layout = {};
-    double widest = 0;
+    std::string plain = toValidUtf8(text());
+    if (_isHtml) {
+        HtmlText html(plain);
+        plain = std::move(html.text);
+        _layout->spans = std::move(html.spans);
+        const std::shared_ptr<PangoAttrList> attributes(pango_attr_list_new(), pango_attr_list_unref);
+        for (const HtmlText::Span& span : _layout->spans) {
+            addAttributes(attributes.get(), span);
+        }
+        pango_layout_set_attributes(pango, attributes.get());
+    }
+    pango_layout_set_text(pango, plain.c_str(), -1);
+
+    const double margins = _format.leftMargin + _format.rightMargin;
+    if (!std::isnan(boxWidth()) && overflow() != Overflow::Spill) {
+        pango_layout_set_width(pango, pango_units_from_double(std::clamp(boxWidth() - margins, 0.0, 1e6)) + 16);
+        pango_layout_set_wrap(pango, PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(pango,
+                                   overflow() == Overflow::Truncate ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
+    }
+    PangoRectangle extent;
+    pango_layout_get_extents(pango, nullptr, &extent);
+    const double widest = toUnits(extent.width);
+    placeLines(orElse(boxWidth() - margins, widest));
+    return {{widest + margins, _layout->lines.back().bottom()}, _layout->lines.front().baseline()};
+}
+
+void DeviceText::placeLines(double width) const {
+    const double alignment = alignedShare(_format.align);
     double top = 0;
-    std::size_t offset = 0;
-    for (RichParagraph& source : sources) {
-        const double left = _format.leftMargin + source.indent();
-        double size = source.spans.empty() ? _format.size : 0;
-        for (const RichParagraph::Span& span : source.spans) {
-            size = std::max(size, span.style.size);
+    for (const GSList* item = pango_layout_get_lines_readonly(_layout->pango.get()); item; item = item->next) {
+        auto* pangoLine = static_cast<PangoLayoutLine*>(item->data);
+        const std::size_t begin = pangoLine->start_index;
+        double size = _format.size;
+        for (const HtmlText::Span& span : _layout->spans) {
+            if (span.size && span.begin < begin + pangoLine->length && span.end > begin) {
+                size = std::max(size, *span.size);
+            }
         }
-        ShapedText shaped = shape(source, font.get(), overflow(), boxWidth() - left - _format.rightMargin);
-        for (GSList* each = pango_layout_get_lines_readonly(shaped.get()); each; each = each->next) {
-            auto* line = static_cast<PangoLayoutLine*>(each->data);
-            PangoRectangle extent;
-            pango_layout_line_get_extents(line, nullptr, &extent);
-            const Rectangle area{left, top, pango_units_to_double(extent.width), metrics.height * size};
-            _layout->lines.push_back({line, _layout->paragraphs.size(), area, metrics.ascent * size});
-            widest = std::max(widest, area.right() + _format.rightMargin);
-            top = area.bottom() + _format.leading;
-        }
-        const std::size_t next = offset + source.text.size() + 1;
-        _layout->paragraphs.push_back({std::move(source), std::move(shaped), std::exchange(offset, next)});
+        PangoRectangle extent;
+        pango_layout_line_get_extents(pangoLine, nullptr, &extent);
+        const Line line{pangoLine, _format.leftMargin + (width - toUnits(extent.width)) * alignment, top, size};
+        const Rectangle ink{line.x - size / 4, top - size / 4, toUnits(extent.width) + size / 2,
+                            size * (LINE_HEIGHT + 0.5)};
+        _layout->area = _layout->lines.empty() ? ink : _layout->area.united(ink);
+        _layout->lines.push_back(line);
+        top = line.bottom() + _format.leading;
     }
-    for (Layout::Line& line : _layout->lines) {
-        line.area.x +=
-            (orElse(boxWidth(), widest) - _format.rightMargin - line.area.right()) * alignedShare(_format.align);
-    }
-    return {{widest, top - _format.leading}, _layout->lines.front().baseline};
 }
 
 Rectangle DeviceText::caretAt(std::size_t position) const {
     ensureLayout();
-    const Layout::Line& line =
-        *std::find_if(_layout->lines.rbegin(), _layout->lines.rend() - 1,
-                      [&](const Layout::Line& each) { return _layout->startOf(each) <= position; });
-    const int index = std::min(static_cast<int>(position - _layout->startOf(line)), line.shaped->length);
+    const int index = static_cast<int>(std::min(position, std::strlen(pango_layout_get_text(_layout->pango.get()))));
+    int lineNumber = 0;
     int x = 0;
-    pango_layout_line_index_to_x(line.shaped, line.shaped->start_index + index, FALSE, &x);
-    return {line.area.x + pango_units_to_double(x), line.area.y, 0, line.area.height};
+    pango_layout_index_to_line_x(_layout->pango.get(), index, false, &lineNumber, &x);
+    const Line& line = _layout->lines.at(std::max(lineNumber, 0));
+    return {line.x + toUnits(x), line.top, 0, line.bottom() - line.top};
 }
 
 std::size_t DeviceText::positionAt(Point point) const {
     ensureLayout();
-    const Layout::Line& line = _layout->lineAt(point.y);
-    const Layout::Paragraph& paragraph = _layout->paragraphs[line.paragraph];
+    const Line& line = _layout->lineAt(point.y);
     int index = 0;
     int trailing = 0;
-    pango_layout_line_x_to_index(line.shaped, pango_units_from_double(point.x - line.area.x), &index, &trailing);
-    const char* start = paragraph.source.text.c_str();
-    return paragraph.offset + (g_utf8_offset_to_pointer(start + index, trailing) - start);
+    pango_layout_line_x_to_index(line.line, pango_units_from_double(point.x - line.x), &index, &trailing);
+    const char* plain = pango_layout_get_text(_layout->pango.get());
+    return g_utf8_offset_to_pointer(plain + index, trailing) - plain;
 }
 
 std::string DeviceText::linkAt(Point point) const {
     ensureLayout();
-    const Layout::Line& line = _layout->lineAt(point.y);
+    const Line& line = _layout->lineAt(point.y);
     int index = 0;
-    pango_layout_line_x_to_index(line.shaped, pango_units_from_double(point.x - line.area.x), &index, nullptr);
-    for (const RichParagraph::Span& span : _layout->paragraphs[line.paragraph].source.spans) {
-        if (line.area.contains(point) && static_cast<std::size_t>(index) < span.end) {
-            return span.style.link;
+    const bool isOnText =
+        pango_layout_line_x_to_index(line.line, pango_units_from_double(point.x - line.x), &index, nullptr);
+    for (const HtmlText::Span& span : _layout->spans) {
+        const bool isWithin = std::cmp_greater_equal(index, span.begin) && std::cmp_less(index, span.end);
+        if (isOnText && isWithin && point.y >= line.top && point.y < line.bottom() && !span.link.empty()) {
+            return span.link;
         }
     }
     return {};
@@ -301,44 +207,38 @@ std::string DeviceText::linkAt(Point point) const {
 
 int DeviceText::missingGlyphCount() const {
     ensureLayout();
-    int count = 0;
-    for (const Layout::Paragraph& paragraph : _layout->paragraphs) {
-        count += pango_layout_get_unknown_glyphs_count(paragraph.shaped.get());
-    }
-    return count;
+    return pango_layout_get_unknown_glyphs_count(_layout->pango.get());
 }
 
 void DeviceText::render(Painter& painter) {
     ensureLayout();
     const Matrix& matrix = painter.matrix();
-    const double wanted = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
-    if (!(wanted > 0)) {
+    const double shownScale = std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+    const double scale = std::min({shownScale, 16.0, (Bitmap::MAX_SIDE - 2) / _layout->area.width});
+    if (text().empty() || !(scale > 0.05)) {
         return;
     }
-    const bool isAtRest = std::exchange(_layout->previousScale, wanted) == wanted;
-    if ((isAtRest && std::abs(wanted - _layout->drawnScale) > 1e-6) || wanted > _layout->drawnScale * REDRAW_GROWTH) {
-        _layout->drawnScale = wanted;
-        for (Layout::Line& line : _layout->lines) {
-            line.picture.reset();
-        }
+    if (std::abs(_layout->stripScale - scale) > 1e-6) {
+        _layout->stripScale = scale;
+        _layout->strips.clear();
     }
-
-    const double scale = _layout->drawnScale;
-    for (Layout::Line& line : _layout->lines) {
-        if (!matrix.apply(line.area).intersects(painter.clip())) {
+    // Shifting by less than a pixel puts the strips' pixels right on the window's, where they stay sharp.
+    const Point shift = matrix.inverted().apply(Point{std::round(matrix.tx), std::round(matrix.ty)});
+    const Rectangle& area = _layout->area;
+    const int bottom = toInt32(std::ceil(area.bottom() * scale));
+    for (int top = toInt32(std::floor(area.y * scale)); top < bottom; top += STRIP_HEIGHT) {
+        const Rectangle pixels{std::floor(area.x * scale), static_cast<double>(top), std::ceil(area.width * scale) + 1,
+                               static_cast<double>(std::min(STRIP_HEIGHT, bottom - top))};
+        const Rectangle place = Matrix{.a = 1 / scale, .d = 1 / scale, .tx = shift.x, .ty = shift.y}.apply(pixels);
+        if (!matrix.apply(place).intersects(painter.clip())) {
+            _layout->strips.erase(top);
             continue;
         }
-        if (!line.picture) {
-            line.rasterize(scale, _format.color);
+        Ref<Texture>& strip = _layout->strips[top];
+        if (!strip) {
+            strip = Texture::fromBitmap(rasterise(_layout->lines, _format.color, scale, pixels));
         }
-        const double border = std::ceil(line.margin() * scale) / scale;
-        Point corner{line.area.x - border, line.area.y - border};
-        if (isAtRest || wanted == scale) {
-            // The picture's pixels lie on the screen's, which keeps it sharp.
-            const Point pixel = matrix.apply(corner);
-            corner = matrix.inverted().apply(Point{std::round(pixel.x), std::round(pixel.y)});
-        }
-        painter.drawTexture(*line.picture, {corner.x, corner.y, line.picture->width(), line.picture->height()});
+        painter.drawTexture(*strip, place);
     }
 }
 

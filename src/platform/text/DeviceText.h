@@ -31,6 +31,7 @@ private:
     struct Layout;
 
     Metrics layOut() const override;
+    void placeLines(double width) const;
 
     TextFormat _format;
     bool _isHtml = false;

@@ -1,30 +1,12 @@
 #include "platform/text/TextView.h"
 
-#include "platform/core/Strings.h"
-
-#include <algorithm>
-
 namespace platform {
 
 void TextView::setBoxWidth(double width) {
-    if (!std::isnan(width) || !std::isnan(_boxWidth)) {
-        change(_boxWidth, width);
+    const double given = std::isfinite(width) ? std::max(width, 0.0) : NaN;
+    if (!std::isnan(given) || !std::isnan(_boxWidth)) {
+        change(_boxWidth, given);
     }
-}
-
-void TextView::ensureLayout() const {
-    if (!_isLaidOut) {
-        _metrics = layOut();
-        _isLaidOut = true;
-    }
-}
-
-std::vector<std::string> TextView::paragraphs() const {
-    std::string text = toValidUtf8(_text);
-    // Other control characters, which a song's tags may hold, become blanks: that leaves every position as it is.
-    std::ranges::replace_if(
-        text, [](unsigned char byte) { return byte < ' ' && byte != '\n'; }, ' ');
-    return split(text, "\n");
 }
 
 Size TextView::textSize() const {
@@ -40,6 +22,13 @@ double TextView::baseline() const {
 Rectangle TextView::boundsUnder(const Matrix& matrix) const {
     const Size size = textSize();
     return matrix.apply(Rectangle{0, 0, orElse(_boxWidth, size.width), size.height});
+}
+
+void TextView::ensureLayout() const {
+    if (!_isLaidOut) {
+        _metrics = layOut();
+        _isLaidOut = true;
+    }
 }
 
 } // namespace platform

@@ -4,39 +4,28 @@
 #include "platform/core/Numbers.h"
 
 #include <map>
-#include <string>
 
 namespace platform::easing {
-
 namespace {
 
-/// One curve for the first half of the way and another for the second.
+template <Easing Ease>
+double mirrored(double ratio) {
+    return 1 - Ease(1 - ratio);
+}
+
 template <Easing First, Easing Second>
-double combined(double ratio) {
-    return ratio < 0.5 ? First(2 * ratio) / 2 : 0.5 + Second(2 * ratio - 1) / 2;
+double joined(double ratio) {
+    return ratio < 0.5 ? First(ratio * 2) / 2 : 0.5 + Second(ratio * 2 - 1) / 2;
 }
 
-double mirrored(Easing curve, double ratio) {
-    return 1 - curve(1 - ratio);
-}
-
-using Curves = std::map<std::string, Easing, std::less<>>;
+using NamedEasings = std::map<std::string, Easing, std::less<>>;
 
 template <Easing In, Easing Out>
-void addFamily(Curves& curves, const std::string& suffix) {
-    curves["easeIn" + suffix] = In;
-    curves["easeOut" + suffix] = Out;
-    curves["easeInOut" + suffix] = combined<In, Out>;
-    curves["easeOutIn" + suffix] = combined<Out, In>;
-}
-
-Curves namedCurves() {
-    Curves curves{{"linear", linear}};
-    addFamily<cubicIn, cubicOut>(curves, "");
-    addFamily<backIn, backOut>(curves, "Back");
-    addFamily<elasticIn, elasticOut>(curves, "Elastic");
-    addFamily<bounceIn, bounceOut>(curves, "Bounce");
-    return curves;
+void addFamily(NamedEasings& easings, const std::string& suffix) {
+    easings["easeIn" + suffix] = In;
+    easings["easeOut" + suffix] = Out;
+    easings["easeInOut" + suffix] = joined<In, Out>;
+    easings["easeOutIn" + suffix] = joined<Out, In>;
 }
 
 } // namespace
@@ -50,11 +39,11 @@ double quadIn(double ratio) {
 }
 
 double quadOut(double ratio) {
-    return mirrored(quadIn, ratio);
+    return mirrored<quadIn>(ratio);
 }
 
 double quadInOut(double ratio) {
-    return combined<quadIn, quadOut>(ratio);
+    return joined<quadIn, quadOut>(ratio);
 }
 
 double cubicIn(double ratio) {
@@ -62,47 +51,57 @@ double cubicIn(double ratio) {
 }
 
 double cubicOut(double ratio) {
-    return mirrored(cubicIn, ratio);
+    return mirrored<cubicIn>(ratio);
 }
 
 double backIn(double ratio) {
-    // It backs off by a tenth of the way.
-    constexpr double OVERSHOOT = 1.70158;
-    return ratio * ratio * (ratio + OVERSHOOT * (ratio - 1));
+    constexpr double overshoot = 1.70158;
+    return ratio * ratio * (ratio + overshoot * (ratio - 1));
 }
 
 double backOut(double ratio) {
-    return mirrored(backIn, ratio);
+    return mirrored<backIn>(ratio);
 }
 
 double elasticIn(double ratio) {
-    return mirrored(elasticOut, ratio);
+    constexpr double period = 0.3;
+    return ratio == 0 ? 0 : std::exp2(10 * (ratio - 1)) * std::cos((ratio - 1) * 2 * PI / period);
 }
 
 double elasticOut(double ratio) {
-    constexpr double PERIOD = 0.3;
-    return ratio >= 1 ? 1 : 1 - std::exp2(-10 * ratio) * std::cos(2 * PI * ratio / PERIOD);
+    return mirrored<elasticIn>(ratio);
 }
 
 double bounceIn(double ratio) {
-    return mirrored(bounceOut, ratio);
+    return mirrored<bounceOut>(ratio);
 }
 
 double bounceOut(double ratio) {
-    // A fall that takes one unit of time, then three bounces, each half as long as the one before.
-    double time = ratio * 2.75;
-    double halfLength = 1;
-    while (time > halfLength && halfLength > 0.125) {
-        time -= 1.5 * halfLength;
-        halfLength /= 2;
+    // A fall and three bounces, each a parabola half as wide as the one before.
+    struct Arc {
+        double end, apex, height;
+    };
+    constexpr Arc arcs[] = {{1, 0, 0}, {2, 1.5, 0.75}, {2.5, 2.25, 0.9375}, {2.75, 2.625, 0.984375}};
+    const double time = ratio * 2.75;
+    for (const Arc& arc : arcs) {
+        if (time < arc.end) {
+            return (time - arc.apex) * (time - arc.apex) + arc.height;
+        }
     }
-    return 1 - halfLength * halfLength + time * time;
+    return 1;
 }
 
 Easing byName(std::string_view name) {
-    static const Curves curves = namedCurves();
-    const auto found = curves.find(name);
-    if (found == curves.end()) {
+    static const NamedEasings easings = [] {
+        NamedEasings all{{"linear", linear}};
+        addFamily<cubicIn, cubicOut>(all, "");
+        addFamily<backIn, backOut>(all, "Back");
+        addFamily<elasticIn, elasticOut>(all, "Elastic");
+        addFamily<bounceIn, bounceOut>(all, "Bounce");
+        return all;
+    }();
+    const auto found = easings.find(name);
+    if (found == easings.end()) {
         throw ArgumentError("Unknown easing: " + std::string(name));
     }
     return found->second;

@@ -6,18 +6,17 @@
 #include <algorithm>
 
 namespace platform {
-
 namespace {
 
 bool isTweenOf(const IAnimatable* object, const Tweenable* target) {
     const auto* tween = as<const Tween>(object);
-    return target && tween && tween->target() == target;
+    return tween && tween->target() == target;
 }
 
 } // namespace
 
 DelayedCall::DelayedCall(const Object* owner, double delay, std::function<void()> call)
-    : _owner(owner), _call(std::move(call)), _delay(std::max(delay, 0.0001)) {}
+    : _owner(owner), _call(std::move(call)), _delay(std::max(0.0001, delay)) {}
 
 void DelayedCall::advanceTime(double seconds) {
     _time += seconds;
@@ -36,23 +35,25 @@ void DelayedCall::advanceTime(double seconds) {
 }
 
 void Juggler::add(IAnimatable* object) {
-    if (object && !contains(object)) {
-        _objects.emplace_back(object);
-        if (auto* dispatcher = as<EventDispatcher>(object)) {
-            dispatcher->addEventListener(Event::REMOVE_FROM_JUGGLER, this, &Juggler::onRemoveRequested);
-        }
+    if (!object || contains(object)) {
+        return;
+    }
+    _objects.emplace_back(object);
+    if (auto* dispatcher = as<EventDispatcher>(object)) {
+        dispatcher->addEventListener(Event::REMOVE_FROM_JUGGLER, this, &Juggler::onRemoveRequested);
     }
 }
 
 void Juggler::remove(IAnimatable* object) {
-    const auto found = std::ranges::find(_objects, object, &Ref<IAnimatable>::get);
-    if (object && found != _objects.end()) {
-        // The gap is closed after an advance, which may be walking the list now.
-        found->reset();
-        if (auto* dispatcher = as<EventDispatcher>(object)) {
-            dispatcher->removeEventListener(Event::REMOVE_FROM_JUGGLER, this, &Juggler::onRemoveRequested);
-        }
+    const auto slot = std::ranges::find(_objects, object, &Ref<IAnimatable>::get);
+    if (!object || slot == _objects.end()) {
+        return;
     }
+    if (auto* dispatcher = as<EventDispatcher>(object)) {
+        dispatcher->removeEventListener(Event::REMOVE_FROM_JUGGLER, this, &Juggler::onRemoveRequested);
+    }
+    // The gap is closed after the next advance, so that one under way keeps its place.
+    slot->reset();
 }
 
 bool Juggler::contains(const IAnimatable* object) const {
@@ -68,7 +69,7 @@ void Juggler::removeTweens(const Tweenable* target) {
 }
 
 bool Juggler::containsTweens(const Tweenable* target) const {
-    return std::ranges::any_of(_objects, [target](const IAnimatable* object) { return isTweenOf(object, target); });
+    return std::ranges::any_of(_objects, [&](const IAnimatable* object) { return isTweenOf(object, target); });
 }
 
 void Juggler::purge() {
@@ -78,7 +79,7 @@ void Juggler::purge() {
 }
 
 DelayedCall* Juggler::delayCall(const Object* owner, double delay, std::function<void()> call) {
-    const Ref<DelayedCall> delayed = make<DelayedCall>(owner ? owner : this, delay, std::move(call));
+    const auto delayed = make<DelayedCall>(owner, delay, std::move(call));
     add(delayed);
     return delayed;
 }
@@ -86,19 +87,19 @@ DelayedCall* Juggler::delayCall(const Object* owner, double delay, std::function
 void Juggler::advanceTime(double seconds) {
     _elapsedTime += seconds;
     ++_advanceDepth;
-    for (std::size_t index = 0, count = _objects.size(); index < count; ++index) {
-        if (IAnimatable* object = _objects[index]) {
-            guarded([object, seconds] { object->advanceTime(seconds); });
+    for (std::size_t i = 0, count = _objects.size(); i < count; ++i) {
+        if (IAnimatable* object = _objects[i]) {
+            guarded([&] { object->advanceTime(seconds); });
         }
     }
     if (--_advanceDepth == 0) {
-        std::erase_if(_objects, [](const Ref<IAnimatable>& object) { return !object; });
+        std::erase_if(_objects, [](const auto& object) { return !object; });
     }
 }
 
 void Juggler::onRemoveRequested(Event& event) {
-    remove(as<IAnimatable>(event.currentTarget));
-    if (const auto* tween = as<Tween>(event.currentTarget); tween && tween->isComplete()) {
+    remove(as<IAnimatable>(event.target));
+    if (const auto* tween = as<Tween>(event.target); tween && tween->isComplete()) {
         add(tween->nextTween);
     }
 }

@@ -1,13 +1,13 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
-
 namespace {
 
-/// Takes a copy, since a callback may reset the tween that holds it.
-void callIfSet(const std::function<void()> callback) {
+/// Takes a copy, since a callback may replace itself.
+void callIfSet(std::function<void()> callback) { // NOLINT(performance-unnecessary-value-param)
     if (callback) {
         callback();
     }
@@ -15,19 +15,15 @@ void callIfSet(const std::function<void()> callback) {
 
 } // namespace
 
-Tween::Tween(Tweenable* target, double time, Easing transition) {
-    reset(target, time)->transition = transition;
-}
+Tween::Tween(Tweenable* target, double time, Easing transition)
+    : transition(transition), _target(target), _totalTime(std::max(0.0001, time)) {}
 
-Tween::Tween(Tweenable* target, double time, std::string_view transition) {
-    reset(target, time, transition);
-}
+Tween::Tween(Tweenable* target, double time, std::string_view transition)
+    : Tween(target, time, easing::byName(transition)) {}
 
 void Tween::animate(std::string_view property, double endValue) {
-    if (const auto known = std::ranges::find(_tracks, property, &Track::property); known != _tracks.end()) {
-        known->end = endValue;
-    } else if (_target) {
-        // A name that the target lacks fails here, where the mistake is, and not in every frame.
+    if (_target) {
+        // Reading it now reports a wrong name to the caller instead of to every frame.
         _tracks.push_back({std::string(property), endValue, _target->property(property)});
     }
 }
@@ -47,15 +43,16 @@ void Tween::fadeTo(double alpha) {
 }
 
 void Tween::setDelay(double delay) {
-    _currentTime += std::exchange(_delay, delay) - delay;
+    _currentTime += _delay - delay;
+    _delay = delay;
 }
 
 void Tween::advanceTime(double seconds) {
-    if (!_target || isComplete()) {
+    if (!_target) {
         dispatchEventWith(Event::REMOVE_FROM_JUGGLER);
         return;
     }
-    while (seconds > 0) {
+    while (seconds > 0 && !isComplete()) {
         const double rest = _totalTime - _currentTime;
         _currentTime = seconds >= rest ? _totalTime : _currentTime + seconds;
         seconds -= rest;
@@ -67,41 +64,35 @@ void Tween::advanceTime(double seconds) {
             callIfSet(onStart);
         }
         applyProgress();
-        if (_currentTime < _totalTime) {
-            return;
-        }
-        if (repeatCount == 1) {
+        if (_currentTime >= _totalTime) {
             complete();
-            return;
         }
-        repeatCount = std::max(repeatCount - 1, 0);
-        _currentTime = -repeatDelay;
-        ++_run;
-        callIfSet(onRepeat);
     }
 }
 
 void Tween::applyProgress() {
     const double ratio = _currentTime / _totalTime;
-    const double along = reverse && _run % 2 == 1 ? 1 - ratio : ratio;
-    const double progress = along == 0 || along == 1 ? along : transition(along);
+    const double position = reverse && _run % 2 == 1 ? 1 - ratio : ratio;
+    const double progress = position <= 0 || position >= 1 ? position : transition(position);
     for (Track& track : _tracks) {
         if (!std::exchange(track.isStarted, true)) {
             track.start = _target->property(track.property);
         }
-    }
-    for (std::size_t index = 0; index < _tracks.size(); ++index) {
-        const Track& track = _tracks[index];
-        _target->setProperty(track.property, progress == 1 ? track.end : std::lerp(track.start, track.end, progress));
+        _target->setProperty(track.property, std::lerp(track.start, track.end, progress));
     }
     callIfSet(onUpdate);
 }
 
 void Tween::complete() {
-    // It leaves first, so that the callback may reset it and add it again.
-    const std::function<void()> callback = onComplete;
-    dispatchEventWith(Event::REMOVE_FROM_JUGGLER);
-    callIfSet(callback);
+    if (repeatCount == 1) {
+        dispatchEventWith(Event::REMOVE_FROM_JUGGLER);
+        callIfSet(onComplete);
+        return;
+    }
+    repeatCount -= repeatCount > 1 ? 1 : 0;
+    _currentTime = -repeatDelay;
+    ++_run;
+    callIfSet(onRepeat);
 }
 
 } // namespace platform
