@@ -1,0 +1,60 @@
+#pragma once
+
+#include "cadenzo/Prelude.h"
+#include "platform/display/TextureAtlas.h"
+#include "vantor/constants/URI.h"
+#include "vantor/world/BaseWorld.h"
+
+namespace vantor {
+class DefaultTemplate;
+}
+
+namespace cadenzo {
+
+class AboutScreen;
+class CoreScript;
+class GameScreen;
+class MainScreen;
+class SongListScreen;
+
+/// The game's world. It puts the whole app together, leads from screen to screen, and decides whether a play may start.
+class Test : public IWorldListener, public BaseWorld {
+public:
+    /// A `rootClip` of the native stage shows the loading movie until the menu is there.
+    explicit Test(DisplayObjectContainer* rootClip = nullptr, bool debug = true);
+
+    void onWorldCreationStart() override;
+    void onWorldCreationCompleted() override;
+    void catchErrorHandler(Event& event) override;
+
+    GameScreen* gameScreen() const { return _gameScreen; }
+    /// Shows the game screen, on which `script` has been made.
+    void showPlay(CoreScript* script, bool hasExperience);
+    /// Opens the feedback dialog.
+    static void reportHandler();
+
+protected:
+    void onCreated() override;
+
+private:
+    void showLoadingMovie();
+    void afterLoadTextureFunc();
+    void createScreens(const DefaultTemplate& screenTemplate);
+
+    void connectScreens();
+    bool isPlaying() const;
+    void startSelectedSong();
+    void startMission(Event& event);
+
+    Weak<DisplayObjectContainer> _m;
+    bool _debug;
+    Ref<URI> _uriChecker = make<URI>();
+    Ref<TextureAtlas> _uiAtlas;
+
+    Ref<MainScreen> _mainScreen;
+    Ref<SongListScreen> _songListScreen;
+    Ref<AboutScreen> _aboutScreen;
+    Ref<GameScreen> _gameScreen;
+};
+
+} // namespace cadenzo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "cadenzo/Prelude.h"
+#include "platform/display/TextureAtlas.h"
+#include "vantor/display/templates/DefaultTemplate.h"
+
+// What all screens and dialogs of the game have in common.
+namespace cadenzo {
+
+/// Registers the fonts, the named pictures and the theme, with its backgrounds.
+void setUpTheme(TextureAtlas* atlas);
+
+double dialogWidth();
+/// The middle of the stage, as wide as a dialog.
+Ref<GUIDesigner> createDialogArea(double height);
+Ref<DefaultTemplate> createDialogTemplate();
+Ref<DefaultTemplate> createScreenTemplate();
+
+} // namespace cadenzo

@@ -1,0 +1,35 @@
+#include "support/Game.h"
+
+#include "cadenzo/data/BaseFeedContainer.h"
+#include "platform/ui/PopUpManager.h"
+
+namespace support {
+
+using namespace cadenzo;
+
+cadenzo::Test* world() {
+    return as<cadenzo::Test>(BaseWorld::CURRENT_WORLD());
+}
+
+cadenzo::Test* launchGame() {
+    make<cadenzo::Test>(nullptr, false);
+    EXPECT_TRUE(advanceUntil([] { return world()->navigator() && world()->navigator()->activeScreen(); }));
+    advance(2);
+    return world();
+}
+
+cadenzo::Test* startGame() {
+    if (world()) {
+        return world();
+    }
+    for (const char* introduction : {"FirstIntro", "AfterTutorialIntro", "LevelGiftModeIntro"}) {
+        BaseRecord(BaseFeedContainer::RECORD_FEED, introduction).setValue(1);
+    }
+    launchGame();
+    for (DisplayObject* question : PopUpManager::popUps()) {
+        PopUpManager::removePopUp(question);
+    }
+    return world();
+}
+
+} // namespace support
