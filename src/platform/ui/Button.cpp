@@ -6,10 +6,6 @@ namespace platform {
 
 namespace {
 
-bool isSideways(RelativePosition position) {
-    return position == RelativePosition::Left || position == RelativePosition::Right;
-}
-
 const char* textAlignFor(HorizontalAlign align) {
     return align == HorizontalAlign::Center ? "center" : align == HorizontalAlign::Right ? "right" : "left";
 }

@@ -34,6 +34,10 @@ enum class VerticalAlign { Top, Middle, Bottom, Justify };
 /// Where one thing stands in relation to another. `Manual` leaves it to its offsets.
 enum class RelativePosition { Left, Right, Top, Bottom, Manual };
 
+inline bool isSideways(RelativePosition position) {
+    return position == RelativePosition::Left || position == RelativePosition::Right;
+}
+
 enum class Direction { Horizontal, Vertical };
 
 /// How far from the start of its room a thing stands that leaves `spare` of the room free.

@@ -2,6 +2,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/display/Engine.h"
+#include "vantor/display/animation/ColorChannel.h"
 #include "vantor/display/animation/TweenDummy.h"
 #include "vantor/display/screens/IBaseScreen.h"
 
@@ -11,19 +12,8 @@ namespace {
 
 constexpr double JOLT_SECONDS = 0.1;
 
-double expoInOut(double ratio) {
-    if (ratio <= 0 || ratio >= 1) {
-        return ratio <= 0 ? 0 : 1;
-    }
-    return ratio < 0.5 ? std::exp2(20 * ratio - 10) / 2 : 1 - std::exp2(10 - 20 * ratio) / 2;
-}
-
-int channelOf(std::uint32_t color, int shift) {
-    return static_cast<int>(color >> shift & 0xFF);
-}
-
-std::uint32_t randomLevel(int from, int towards) {
-    return from + toInt32((towards - from) * Runtime::current().random());
+std::uint32_t randomLevel(double from, double towards) {
+    return toUint32(from + std::trunc((towards - from) * Runtime::current().random()));
 }
 
 Ref<Timeline> orNew(Timeline* timeline) {
@@ -88,29 +78,32 @@ void GfxUtils::shakeDisplayObject(Timeline* timeline, DisplayObject* object, int
                             {"pivotY", object->pivotY() + maxVerticalForce}};
     const Properties atRest{{"pivotX", 0}, {"pivotY", 0}};
     orNew(timeline)->appendMultiple({
-        Tweener::to(object, JOLT_SECONDS, jolted, {.delay = JOLT_SECONDS, .ease = expoInOut, .repeat = jolts - 1}),
-        Tweener::to(object, JOLT_SECONDS, atRest, {.delay = (jolts + 1) * JOLT_SECONDS, .ease = expoInOut}),
+        Tweener::to(object, JOLT_SECONDS, jolted, {.delay = JOLT_SECONDS, .ease = easing::expoInOut, .repeat = jolts - 1}),
+        Tweener::to(object, JOLT_SECONDS, atRest, {.delay = (jolts + 1) * JOLT_SECONDS, .ease = easing::expoInOut}),
     });
 }
 
 Ref<Tweener> GfxUtils::tweenColor(TweenDummy* dummy, double duration, std::uint32_t toColor, TweenerOptions vars) {
-    const Properties channels{
-        {"red", channelOf(toColor, 16)}, {"green", channelOf(toColor, 8)}, {"blue", channelOf(toColor, 0)}};
+    Properties channels;
+    for (const char* name : {"red", "green", "blue"}) {
+        channels[name] = ColorChannel::named(name)->extract(toColor);
+    }
     return Tweener::to(dummy, duration, channels, std::move(vars));
 }
 
 std::uint32_t GfxUtils::getRandomColor(std::uint32_t lowerColor, std::uint32_t upperColor) {
     const auto [lower, upper] = std::minmax(lowerColor, upperColor);
     std::uint32_t color = 0;
-    for (const int shift : {16, 8, 0}) {
-        color |= randomLevel(channelOf(lower, shift), channelOf(upper, shift)) << shift;
+    for (const auto primary : ColorChannel::PRIMARIES) {
+        const ColorChannel channel{primary};
+        color = channel.replace(color, randomLevel(channel.extract(lower), channel.extract(upper)));
     }
     return color;
 }
 
 std::uint32_t GfxUtils::getRandomMonoColor(std::uint32_t lowerGrey, std::uint32_t upperGrey) {
     const auto [lower, upper] = std::minmax(lowerGrey, upperGrey);
-    return randomLevel(static_cast<int>(lower), static_cast<int>(upper)) * 0x010101;
+    return randomLevel(lower, upper) * 0x010101;
 }
 
 } // namespace vantor

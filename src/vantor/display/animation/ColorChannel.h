@@ -2,6 +2,7 @@
 
 #include "vantor/Prelude.h"
 
+#include <array>
 #include <optional>
 
 namespace platform {
@@ -15,6 +16,8 @@ namespace vantor {
 struct ColorChannel {
     enum Kind { ALPHA, COLOR, RED, GREEN, BLUE };
 
+    static constexpr std::array PRIMARIES{RED, GREEN, BLUE};
+
     static std::optional<ColorChannel> named(std::string_view name);
 
     /// For every kind but `ALPHA`: this channel of a packed colour, and the colour with this channel replaced.
@@ -25,7 +28,7 @@ struct ColorChannel {
     void write(Quad& quad, double value) const;
 
     Kind kind;
-    std::optional<int> corner;
+    std::optional<int> corner = {};
 
 private:
     int shift() const { return kind == COLOR ? 0 : 8 * (BLUE - kind); }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/SlicedImage.h"
 #include "vantor/display/GUIUtil.h"
+#include "vantor/display/animation/ColorChannel.h"
 
 namespace vantor {
 
@@ -9,11 +10,11 @@ namespace {
 
 std::uint32_t darkened(std::uint32_t color) {
     constexpr double DELAY_SHADE = 0.6;
-    std::uint32_t result = 0;
-    for (const int shift : {16, 8, 0}) {
-        result |= toUint32((color >> shift & 0xFF) * DELAY_SHADE) << shift;
+    for (const auto primary : ColorChannel::PRIMARIES) {
+        const ColorChannel channel{primary};
+        color = channel.replace(color, channel.extract(color) * DELAY_SHADE);
     }
-    return result;
+    return color;
 }
 
 } // namespace

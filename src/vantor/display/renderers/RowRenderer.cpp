@@ -75,7 +75,7 @@ void RowRenderer::sizeParts(Size room) {
     if (!std::isnan(_accessoryWidth)) {
         accessory()->setWidth(_accessoryWidth);
     }
-    const double height = orElse(_accessoryHeight, isBeside(accessoryPosition()) ? room.height : NaN);
+    const double height = orElse(_accessoryHeight, isSideways(accessoryPosition()) ? room.height : NaN);
     if (std::isfinite(height)) {
         accessory()->setHeight(height);
     } else if (as<Control>(accessory())) {

@@ -29,9 +29,6 @@ protected:
     /// Runs before the parts are arranged in `room`, which is unlimited while the row measures itself. The accessory
     /// gets its fixed size; beside the label, it is otherwise as high as the room.
     virtual void sizeParts(Size room);
-    static bool isBeside(RelativePosition position) {
-        return position == RelativePosition::Left || position == RelativePosition::Right;
-    }
 
     double _accessoryWidth = NaN;
     double _accessoryHeight = NaN;

@@ -135,9 +135,9 @@ void SimpleListItemRenderer::sizeParts(Size room) {
 }
 
 void SimpleListItemRenderer::scaleIcon(Size room) {
-    if (isBeside(iconPosition()) && std::isfinite(room.height)) {
+    if (isSideways(iconPosition()) && std::isfinite(room.height)) {
         iconLoader()->setHeight(room.height);
-    } else if (!isBeside(iconPosition()) && iconPosition() != RelativePosition::Manual && std::isfinite(room.width)) {
+    } else if (!isSideways(iconPosition()) && iconPosition() != RelativePosition::Manual && std::isfinite(room.width)) {
         iconLoader()->setWidth(room.width);
     }
 }

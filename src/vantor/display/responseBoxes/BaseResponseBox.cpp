@@ -16,8 +16,6 @@ BaseResponseBox* BaseResponseBox::show(bool isModal, const DisplayObjectFactory&
     if (_pendingRemoval) {
         mainJuggler()->remove(std::exchange(_pendingRemoval, nullptr));
     }
-    PopUpManager::removePopUp(this);
-
     _hasShown = true;
     setTouchable(true);
     PopUpManager::addPopUp(this, isModal, false,
