@@ -1,14 +1,8 @@
 #include "cadenzo/data/Pictures.h"
 
-#include "platform/display/TextureAtlas.h"
 #include "vantor/display/GUIUtil.h"
-#include "vantor/display/theme/DefaultTheme.h"
 
 namespace cadenzo {
-
-Texture* atlasPicture(std::string_view name) {
-    return DefaultTheme::CurrentTheme()->uiTextureAtlas()->getTexture(name);
-}
 
 Ref<Image> createIcon(std::string_view name, double scale) {
     return GUIUtil::createImage(atlasPicture(name), true, 1, false, scale);

@@ -2,12 +2,11 @@
 
 #include "cadenzo/Prelude.h"
 #include "platform/display/Image.h"
+#include "vantor/display/theme/AtlasPicture.h"
 
 namespace cadenzo {
 
-/// A picture of the theme's atlas, by its name there.
-Texture* atlasPicture(std::string_view name);
-/// An untouchable image of that picture at `scale`.
+/// An untouchable image of a picture of the atlas, at `scale`.
 Ref<Image> createIcon(std::string_view name, double scale);
 /// An untouchable patch of colour for the caller to size. Unlike a quad, it is drawn together with the atlas's
 /// pictures.

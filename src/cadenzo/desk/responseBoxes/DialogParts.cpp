@@ -1,6 +1,8 @@
 #include "cadenzo/desk/responseBoxes/DialogParts.h"
 
+#include "cadenzo/data/Constants.h"
 #include "cadenzo/sound/MainSoundManager.h"
+#include "vantor/display/social/FeedbackBox.h"
 #include "vantor/display/social/SocialManager.h"
 
 namespace cadenzo {
@@ -42,6 +44,11 @@ void addCentredText(DefaultTemplate* frame, TextRenderer* text, const AreaNames&
 Ref<ResponseData> startResponse(const UiText& label, const TriggerFunc& action) {
     return make<ResponseData>(
         nullptr, label, StyleTokens{ResponseData::RIGHT_RESPONSE_STYLE, MainSoundManager::SFX_Start_Song}, action);
+}
+
+void showFeedback() {
+    make<FeedbackBox>(nullptr, nullptr, UiText(), Constants::SCRIPT_FEEDBACK_FORM(), Constants::FEEDBACK_FORM_URL())
+        ->show();
 }
 
 void shareGame(const std::string& network, const std::function<void()>& onSucceeded) {

@@ -28,6 +28,9 @@ void addCentredText(DefaultTemplate* frame, TextRenderer* text, const AreaNames&
 /// A confirming response that sounds like the start of a song.
 Ref<ResponseData> startResponse(const UiText& label, const TriggerFunc& action);
 
+/// Opens a new "Contact Us" dialog.
+void showFeedback();
+
 /// Starts the usual share of the game on `ShareBox::FACEBOOK` or `TWITTER`; without one set up, nothing happens.
 void shareGame(const std::string& network, const std::function<void()>& onSucceeded = {});
 

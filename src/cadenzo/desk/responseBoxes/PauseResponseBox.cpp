@@ -4,7 +4,6 @@
 #include "cadenzo/desk/responseBoxes/DialogParts.h"
 #include "cadenzo/desk/responseBoxes/OptionResponseBox.h"
 #include "platform/display/Engine.h"
-#include "vantor/display/social/FeedbackBox.h"
 #include "vantor/display/social/PromoteManager.h"
 #include "vantor/display/social/SocialParts.h"
 #include "vantor/game/script/Script.h"
@@ -34,11 +33,6 @@ void showMoreGames() {
         site.pop_back();
     }
     openPageOrAlert(site + "/portfolio/games/");
-}
-
-void showFeedback() {
-    make<FeedbackBox>(nullptr, nullptr, UiText(), Constants::SCRIPT_FEEDBACK_FORM(), Constants::FEEDBACK_FORM_URL())
-        ->show();
 }
 
 void requestAdvert() {

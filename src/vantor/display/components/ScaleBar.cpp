@@ -2,7 +2,7 @@
 
 #include "platform/display/Touch.h"
 #include "vantor/display/GUIUtil.h"
-#include "vantor/display/theme/DefaultTheme.h"
+#include "vantor/display/theme/AtlasPicture.h"
 
 #include <numeric>
 
@@ -11,7 +11,7 @@ namespace vantor {
 namespace {
 
 Texture* orThemes(Texture* texture, const char* name) {
-    return texture ? texture : DefaultTheme::CurrentTheme()->uiTextureAtlas()->getTexture(name);
+    return texture ? texture : atlasPicture(name);
 }
 
 std::vector<double> boundariesOf(const std::vector<double>& proportions) {

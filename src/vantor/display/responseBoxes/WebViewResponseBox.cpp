@@ -4,6 +4,7 @@
 #include "platform/net/UrlText.h"
 #include "platform/ui/LayoutGroup.h"
 #include "vantor/display/GUIUtil.h"
+#include "vantor/display/theme/AtlasPicture.h"
 #include "vantor/display/theme/DefaultTheme.h"
 
 namespace vantor {
@@ -45,7 +46,7 @@ WebViewResponseBox::WebViewResponseBox(DefaultTemplate* prototype, GUIDesigner* 
 }
 
 Ref<Button> WebViewResponseBox::createHistoryButton(const char* picture, void (WebView::*go)()) {
-    Texture* arrow = DefaultTheme::CurrentTheme()->uiTextureAtlas()->getTexture(picture);
+    Texture* arrow = atlasPicture(picture);
     auto button = GUIUtil::createGUIButton(GUIUtil::createImage(arrow, true, 1, false, 0.5), {},
                                            DefaultTheme::TRANSPARENT_SKIN, [this, go] {
                                                (_webView.get()->*go)();

@@ -1,14 +1,9 @@
 #include "vantor/display/social/SocialParts.h"
 
-#include "platform/display/TextureAtlas.h"
 #include "platform/net/Browser.h"
 #include "vantor/display/theme/DefaultTheme.h"
 
 namespace vantor {
-
-Texture* atlasPicture(std::string_view name) {
-    return DefaultTheme::CurrentTheme()->uiTextureAtlas()->getTexture(name);
-}
 
 Ref<Button> createIconButton(Texture* picture, double iconScale, double side, const TriggerFunc& onTriggered) {
     const auto button = GUIUtil::createGUIButton(GUIUtil::createImage(picture, true, 1, false, iconScale), {},

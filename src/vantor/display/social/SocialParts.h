@@ -1,12 +1,10 @@
 #pragma once
 
 #include "vantor/display/GUIUtil.h"
+#include "vantor/display/theme/AtlasPicture.h"
 
 /// Small things that the social dialogs share.
 namespace vantor {
-
-/// A picture of the theme's atlas, or null.
-Texture* atlasPicture(std::string_view name);
 
 /// A square button that is nothing but its picture.
 Ref<Button> createIconButton(Texture* picture, double iconScale, double side, const TriggerFunc& onTriggered);
