@@ -121,6 +121,7 @@ TextView::Metrics DeviceText::layOut() const {
     pango_layout_set_auto_dir(pango, false);
 
     std::string plain = toValidUtf8(text());
+    double deepestIndent = 0;
     if (_isHtml) {
         HtmlText html(plain);
         plain = std::move(html.text);
@@ -128,6 +129,7 @@ TextView::Metrics DeviceText::layOut() const {
         const std::shared_ptr<PangoAttrList> attributes(pango_attr_list_new(), pango_attr_list_unref);
         for (const HtmlText::Span& span : _layout->spans) {
             addAttributes(attributes.get(), span);
+            deepestIndent = std::max(deepestIndent, span.indent);
         }
         pango_layout_set_attributes(pango, attributes.get());
     }
@@ -135,14 +137,15 @@ TextView::Metrics DeviceText::layOut() const {
 
     const double margins = _format.leftMargin + _format.rightMargin;
     if (!std::isnan(boxWidth()) && overflow() != Overflow::Spill) {
-        pango_layout_set_width(pango, pango_units_from_double(std::clamp(boxWidth() - margins, 0.0, 1e6)) + 16);
+        pango_layout_set_width(
+            pango, pango_units_from_double(std::clamp(boxWidth() - margins - deepestIndent, 0.0, 1e6)) + 16);
         pango_layout_set_wrap(pango, PANGO_WRAP_WORD_CHAR);
         pango_layout_set_ellipsize(pango,
                                    overflow() == Overflow::Truncate ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
     }
     PangoRectangle extent;
     pango_layout_get_extents(pango, nullptr, &extent);
-    const double widest = toUnits(extent.width);
+    const double widest = toUnits(extent.width) + deepestIndent;
     placeLines(orElse(boxWidth() - margins, widest));
     return {{widest + margins, _layout->lines.back().bottom()}, _layout->lines.front().baseline()};
 }
@@ -154,14 +157,16 @@ void DeviceText::placeLines(double width) const {
         auto* pangoLine = static_cast<PangoLayoutLine*>(item->data);
         const std::size_t begin = pangoLine->start_index;
         double size = _format.size;
+        double left = _format.leftMargin;
         for (const HtmlText::Span& span : _layout->spans) {
-            if (span.size && span.begin < begin + pangoLine->length && span.end > begin) {
-                size = std::max(size, *span.size);
+            if (span.begin < begin + pangoLine->length && span.end > begin) {
+                size = std::max(size, span.size.value_or(0));
+                left += span.indent;
             }
         }
         PangoRectangle extent;
         pango_layout_line_get_extents(pangoLine, nullptr, &extent);
-        const Line line{pangoLine, _format.leftMargin + (width - toUnits(extent.width)) * alignment, top, size};
+        const Line line{pangoLine, left + (width - toUnits(extent.width)) * alignment, top, size};
         const Rectangle ink{line.x - size / 4, top - size / 4, toUnits(extent.width) + size / 2,
                             size * (LINE_HEIGHT + 0.5)};
         _layout->area = _layout->lines.empty() ? ink : _layout->area.united(ink);

@@ -14,7 +14,7 @@ public:
 
     const TextFormat& format() const { return _format; }
     void setFormat(const TextFormat& format) { change(_format, format); }
-    /// Reads the text as HTML: p, br, li, b, i, u, a, and font with size and color. Other tags are dropped.
+    /// Reads the text as HTML: p, br, li, b, i, u, a, font with size and color, and textformat with indent.
     void setIsHtml(bool isHtml) { change(_isHtml, isHtml); }
 
     /// For editing plain text; positions are byte offsets into it. The caret is a line of no width.

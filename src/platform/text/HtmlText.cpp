@@ -62,6 +62,7 @@ void HtmlText::readTag(std::string_view source) {
         if (const std::string color = attribute(source, "color"); color.starts_with('#')) {
             span.color = toUint32(textToNumber("0x" + color.substr(1)));
         }
+        span.indent = orElse(textToNumber(attribute(source, "indent")), 0);
         _openSpans.push_back(spans.size());
         spans.push_back(span);
     } else if (!_openSpans.empty() && spans[_openSpans.back()].tag == tag) {

@@ -18,6 +18,7 @@ struct HtmlText {
         std::optional<double> size;
         std::optional<std::uint32_t> color;
         std::string link;
+        double indent = 0;
     };
 
     explicit HtmlText(std::string_view html);
