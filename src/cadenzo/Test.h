@@ -7,7 +7,8 @@
 
 namespace vantor {
 class DefaultTemplate;
-}
+class RootClip;
+} // namespace vantor
 
 namespace cadenzo {
 
@@ -20,8 +21,8 @@ class SongListScreen;
 /// The game's world. It puts the whole app together, leads from screen to screen, and decides whether a play may start.
 class Test : public IWorldListener, public BaseWorld {
 public:
-    /// A `rootClip` of the native stage shows the loading movie until the menu is there.
-    explicit Test(DisplayObjectContainer* rootClip = nullptr, bool debug = true);
+    /// A `rootClip` shows the loading movie until the menu is there.
+    explicit Test(RootClip* rootClip = nullptr, bool debug = true);
 
     void onWorldCreationStart() override;
     void onWorldCreationCompleted() override;
@@ -46,7 +47,7 @@ private:
     void startSelectedSong();
     void startMission(Event& event);
 
-    Weak<DisplayObjectContainer> _m;
+    Weak<RootClip> _m;
     bool _debug;
     Ref<URI> _uriChecker = make<URI>();
     Ref<TextureAtlas> _uiAtlas;
