@@ -3,6 +3,7 @@
 #include "platform/audio/Pcm.h"
 #include "platform/core/Strings.h"
 #include "platform/media/PcmReader.h"
+#include "support/Commands.h"
 #include "support/TestEnvironment.h"
 
 #include <fstream>
@@ -61,18 +62,19 @@ void writeMonoWav(const std::filesystem::path& file, const std::vector<double>& 
     out.write(reinterpret_cast<const char*>(words.data()), dataBytes);
 }
 
-std::string shellWord(const std::string& text) {
-    return " '" + replaceAll(text, "'", "'\\''") + "'";
-}
-
-std::string tagOptions(const Music& music) {
-    std::string options;
+std::vector<std::string> encoderOptions(const Music& music) {
+    std::vector<std::string> options;
     if (!music.cover.empty()) {
-        options += " -i" + shellWord(music.cover) + " -map 0 -map 1 -c:v copy -disposition:v attached_pic";
+        options = {"-i", music.cover, "-map", "0", "-map", "1", "-c:v", "copy", "-disposition:v", "attached_pic"};
     }
     for (const auto& [name, value] :
          {std::pair("title=", music.title), {"artist=", music.artist}, {"album=", music.album}}) {
-        options += value.empty() ? "" : " -metadata" + shellWord(name + value);
+        if (!value.empty()) {
+            options.insert(options.end(), {"-metadata", name + value});
+        }
+    }
+    if (!music.options.empty()) {
+        std::ranges::copy(split(music.options, " "), std::back_inserter(options));
     }
     return options;
 }
@@ -90,18 +92,20 @@ std::vector<double> Music::hitTimes() const {
 std::filesystem::path makeMusicFile(const std::string& name, const Music& music) {
     const std::filesystem::path file = musicFolder() / name;
     std::filesystem::create_directories(file.parent_path());
-    const std::string tags = tagOptions(music);
-    if (file.extension() == ".wav" && tags.empty() && music.options.empty()) {
+    std::vector<std::string> command = encoderOptions(music);
+    if (file.extension() == ".wav" && command.empty()) {
         writeMonoWav(file, samplesOf(music));
         return file;
     }
     const std::filesystem::path plain = scratchFolder() / "plain.wav";
     writeMonoWav(plain, samplesOf(music));
-    const std::string command = "ffmpeg -nostdin -v error -y -i" + shellWord(plain) + tags +
-                                " -af 'pan=stereo|c0=c0|c1=c0' " + (file.extension() == ".m4p" ? "-f ipod " : "") +
-                                music.options + shellWord(file);
-    if (std::system(command.c_str()) != 0) {
-        throw Error("Failed: " + command);
+    command.insert(command.begin(), {"ffmpeg", "-v", "error", "-y", "-i", plain});
+    if (file.extension() == ".m4p") {
+        command.insert(command.end(), {"-f", "ipod"});
+    }
+    command.insert(command.end(), {"-af", "pan=stereo|c0=c0|c1=c0", file});
+    if (const CommandResult result = runCommand(command); result.status != 0) {
+        throw Error(result.errors);
     }
     return file;
 }

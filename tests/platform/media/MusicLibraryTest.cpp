@@ -1,0 +1,104 @@
+#include "platform/media/MusicLibrary.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Strings.h"
+#include "support/MusicFiles.h"
+#include "support/TestEnvironment.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+using namespace support;
+using testing::ElementsAre;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> listedTitles(const std::vector<fs::path>& folders = {musicFolder()}) {
+    std::vector<std::string> titles;
+    std::ranges::transform(listSongs(folders), std::back_inserter(titles), &LibrarySong::title);
+    return titles;
+}
+
+TEST(MusicLibrary, ReadsTagsAndLengthOfEveryFormat) {
+    for (const char* name : {"a.mp3", "b.m4a", "c.flac", "d.ogg", "e.opus", "f.WAV"}) {
+        makeMusicFile(name, {.seconds = 3, .title = "Été 夜", .artist = "Who", .album = "Where"});
+    }
+    const auto songs = listSongs({musicFolder()});
+    ASSERT_EQ(songs.size(), 6U);
+    for (const LibrarySong& song : songs) {
+        SCOPED_TRACE(song.file);
+        EXPECT_THAT((std::array{song.title, song.artist, song.album}), ElementsAre("Été 夜", "Who", "Where"));
+        EXPECT_NEAR(song.duration, 3, 0.1);
+        EXPECT_FALSE(song.isProtected);
+    }
+}
+
+TEST(MusicLibrary, AnUntaggedSongGoesByItsFileNameAndAnyNameGivesAPlainUri) {
+    const auto song = LibrarySong::read(makeMusicFile("a <b> & \"c\" 100%\xFF.wav", {.seconds = 1}));
+    EXPECT_EQ(song.title, "a <b> & \"c\" 100%\uFFFD");
+    EXPECT_EQ(song.artist, "<unknown>");
+    EXPECT_EQ(song.album, "<unknown>");
+    EXPECT_EQ(song.uri(), "file://" + musicFolder().string() + "/a%20%3Cb%3E%20%26%20%22c%22%20100%25%FF.wav");
+}
+
+TEST(MusicLibrary, LengthsAreRightWhereNoHeaderGivesThem) {
+    // A quiet start at the lowest rate makes any guess from the first frames far too long.
+    const auto lateNoise = [](double time) { return time < 6 ? 0 : Runtime::current().random() - 0.5; };
+    const std::pair<const char*, const char*> cases[] = {
+        {"variable.mp3", "-q:a 2 -write_xing 0"}, {"constant.mp3", "-b:a 128k -write_xing 0"}, {"bare.aac", "-q:a 1"}};
+    for (const auto& [name, options] : cases) {
+        const auto file = makeMusicFile(name, {.seconds = 15, .options = options, .wave = lateNoise});
+        EXPECT_NEAR(LibrarySong::read(file).duration, 15, 0.2) << name;
+    }
+}
+
+TEST(MusicLibrary, SearchesBelowEveryFolderOnceWhateverTheLinks) {
+    makeMusicFile("one.wav", {.seconds = 1});
+    makeMusicFile("real/deep/two.wav", {.seconds = 1});
+    makeMusicFile("../outside/three.wav", {.seconds = 1});
+    fs::create_directory_symlink(musicFolder(), musicFolder() / "real/loop");
+    fs::create_directory_symlink(musicFolder() / "real", musicFolder() / "a-short-cut");
+    fs::create_directory_symlink(scratchFolder() / "outside", musicFolder() / "z");
+    fs::create_symlink("self.mp3", musicFolder() / "self.mp3");
+
+    EXPECT_THAT(listedTitles({musicFolder(), musicFolder() / "real", scratchFolder() / "missing"}),
+                ElementsAre("one", "two", "three"));
+}
+
+TEST(MusicLibrary, BrokenFilesAreSkippedWithATraceLine) {
+    const auto good = makeMusicFile("good.m4a", {.seconds = 1});
+    std::string noise(300'000, 0);
+    std::ranges::generate(noise, [] { return static_cast<char>(toInt32(Runtime::current().random() * 256)); });
+    const std::pair<const char*, std::string> broken[] = {{"empty.mp3", ""},
+                                                          {"noise.mp3", noise},
+                                                          {"noise.flac", "fLaC" + noise},
+                                                          {"noise.ogg", "OggS" + noise},
+                                                          {"cut.m4a", readFile(good).substr(0, 100)}};
+    for (const auto& [name, content] : broken) {
+        std::ofstream(musicFolder() / name, std::ios::binary) << content;
+    }
+    mkfifo((musicFolder() / "pipe.mp3").c_str(), 0600);
+    std::ofstream(musicFolder() / "notes.txt") << "no music";
+
+    EXPECT_THAT(listedTitles(), ElementsAre("good"));
+    EXPECT_EQ(traces().size(), std::size(broken) + 1);
+    EXPECT_TRUE(traced("noise.mp3"));
+}
+
+TEST(MusicLibrary, ProtectedSongsAreListedAsSuch) {
+    const std::string key(32, '7');
+    makeMusicFile("bought.m4p", {.seconds = 1});
+    makeMusicFile("encrypted.m4a",
+                  {.seconds = 1,
+                   .options = "-encryption_scheme cenc-aes-ctr -encryption_key " + key + " -encryption_kid " + key});
+    const std::string plain = readFile(makeMusicFile("renamed.m4a", {.seconds = 1}));
+    std::ofstream(musicFolder() / "renamed.m4a", std::ios::binary) << replaceAll(plain, "mp4a", "drms");
+
+    const auto isProtected = testing::Field(&LibrarySong::isProtected, true);
+    EXPECT_THAT(listSongs({musicFolder()}), ElementsAre(isProtected, isProtected, isProtected));
+}
+
+} // namespace
