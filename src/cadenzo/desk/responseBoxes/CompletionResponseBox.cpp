@@ -131,10 +131,12 @@ void CompletionResponseBox::addSharing() {
             corner.x += BUTTON_SIZE;
         }
     };
-    const auto tweet = [score = _script->statResult()->totalScore->value()] { shareOnTwitter(score); };
+    const auto btnTwitter = createIconButton(createIcon("twitter", DefaultTheme::SCALE_ICON),
+                                             [score = _script->statResult()->totalScore->value()] { shareOnTwitter(score); });
+    btnTwitter->name = "twitter";
     addGroup("share", GUIUtil::_LOCALE_LABEL_SHARE(),
              {createIconButton(createIcon("facebook", DefaultTheme::SCALE_ICON), [] { shareGame(ShareBox::FACEBOOK); }),
-              createIconButton(createIcon("twitter", DefaultTheme::SCALE_ICON), tweet)});
+              btnTwitter});
     addGroup("games", GUIUtil::_LOCALE_LABEL_MORE_GAMES(), _promoteArr);
 }
 

@@ -76,6 +76,8 @@ SongListScreen::SongListScreen(std::string name, DefaultTemplate* prototype, GUI
       _btnRandom(createIconButton(createToolIcon("icons/dice", 0.5), [this] { randomSelectHandler(); })),
       _btnRemoveBeats(createIconButton(createToolIcon("icons/bin", 0.45), [this] { removeBeatsRecordHandler(); })) {
     currentScreen = this;
+    _btnRandom->name = "random";
+    _btnRemoveBeats->name = "removeBeats";
 }
 
 void SongListScreen::onCreated() {
@@ -119,7 +121,7 @@ void SongListScreen::templateInitializeHandler() {
 
 void SongListScreen::screenAddedToStageHandler() {
     InBetweenScreen::screenAddedToStageHandler();
-    validate();
+    getTemplate()->validate();
     if (_tabsLastIndex != INFO_TAB) {
         changeTab(INFO_TAB);
     }
