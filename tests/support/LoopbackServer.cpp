@@ -43,6 +43,21 @@ std::map<std::string, std::string> readFields(std::string_view text) {
     return {fields.begin(), fields.end()};
 }
 
+/// Left to itself, the library refuses a form of more than 8 KiB.
+httplib::Request withContent(httplib::Request request, const httplib::ContentReader& read) {
+    std::string* content = &request.body;
+    const auto append = [&](const char* bytes, std::size_t count) {
+        content->append(bytes, count);
+        return true;
+    };
+    const auto beginPart = [&](const httplib::MultipartFormData& part) {
+        content = &request.files.emplace(part.name, part)->second.content;
+        return true;
+    };
+    request.is_multipart_form_data() ? read(beginPart, append) : read(append);
+    return request;
+}
+
 ServedRequest describe(const httplib::Request& request) {
     ServedRequest served;
     served.method = request.method;
@@ -98,7 +113,9 @@ LoopbackServer::LoopbackServer(Scheme scheme) : _state(std::make_unique<State>()
     const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
         _state->serve(request, response);
     };
-    server.Get(".*", serve).Post(".*", serve).Delete(".*", serve);
+    server.Get(".*", serve).Delete(".*", serve);
+    server.Post(".*", [serve](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& read) { serve(withContent(request, read), response); });
     server.set_keep_alive_max_count(1); // an idle connection would delay the stop
     _state->root =
         fmt::format("{}://{}:{}", scheme == Scheme::HTTPS ? "https" : "http", HOST, server.bind_to_any_port(HOST));
