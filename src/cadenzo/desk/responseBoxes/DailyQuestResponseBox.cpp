@@ -139,7 +139,7 @@ void DailyQuestResponseBox::showMission(int index) {
     }
     button->setAlpha(isWon || isNext ? 1 : 0.5);
     if (isNext) {
-        _nextMissionBackdrop = addPulsingBackdrop(getTemplate(), button, 0.25, 0.3);
+        _nextMissionBackdrop = addPulsingBackdrop(getTemplate(), button, button->bounds(), 0.25, 0.3);
     }
 }
 

@@ -21,6 +21,7 @@ constexpr int NUM_DAYS_SHOWN = 5;
 constexpr int CHESTS_PER_ROW = 3;
 constexpr double DAY_SIZE = 50;
 constexpr double CHEST_SIZE = 80;
+const Resize CHEST_INSET{5, 5, 5, 5};
 constexpr double SHAKE_STEP = 0.05;
 constexpr const char* CHEST_PICTURE = "icons/treasure";
 
@@ -119,7 +120,7 @@ void DailyRewardResponseBox::addChests() {
     for (size_t index = 0; index < _rewards.size(); ++index) {
         _choices.push_back(
             createIconButton(createIcon(CHEST_PICTURE, 0.9), [this, index] { openChestHandler(index); }));
-        addChildWithResize(_choices.back(), {chestArea(index)}, {5, 5, 5, 5});
+        addChildWithResize(_choices.back(), {chestArea(index)}, CHEST_INSET);
     }
 }
 
@@ -213,7 +214,7 @@ void DailyRewardResponseBox::onCompleteAllChoices() {
         Button* chest = _choices[index];
         const bool isOpened = !chest->touchable();
         if (isOpened) {
-            addPulsingBackdrop(getTemplate(), chest, 0.5, 0.5);
+            addPulsingBackdrop(getTemplate(), chest, designer()->getRect({chestArea(index)}, CHEST_INSET), 0.5, 0.5);
             continue;
         }
         chest->setTouchable(false);

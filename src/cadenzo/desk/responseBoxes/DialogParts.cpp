@@ -67,9 +67,10 @@ Ref<QueuePropertyJuggler> startPulse(DefaultTemplate* frame, DisplayObject* targ
     return startEffect(frame, target, duration, {{{"alpha", peakAlpha}}, {{"alpha", 0.0}}}, transition);
 }
 
-Ref<Quad> addPulsingBackdrop(DefaultTemplate* frame, DisplayObject* child, double duration, double peakAlpha) {
+Ref<Quad> addPulsingBackdrop(DefaultTemplate* frame, DisplayObject* child, const Rectangle& area, double duration,
+                             double peakAlpha) {
     auto backdrop = GUIUtil::createQuad(0xFFFFFF, 0);
-    fillArea(backdrop, child->bounds());
+    fillArea(backdrop, area);
     frame->addChildAt(backdrop, frame->getChildIndex(child));
     startPulse(frame, backdrop, duration, peakAlpha);
     return backdrop;

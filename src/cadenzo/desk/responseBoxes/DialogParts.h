@@ -37,8 +37,9 @@ void shareGame(const std::string& network, const std::function<void()>& onSuccee
 /// Makes the object pulse for ever between `peakAlpha` and 0, `duration` each way, while the frame is on the stage.
 Ref<QueuePropertyJuggler> startPulse(DefaultTemplate* frame, DisplayObject* target, double duration, double peakAlpha,
                                      const char* transition = "linear");
-/// Puts a pulsing white panel behind a child of the frame, and returns the panel.
-Ref<Quad> addPulsingBackdrop(DefaultTemplate* frame, DisplayObject* child, double duration, double peakAlpha);
+/// Puts a pulsing white panel over `area`, behind a child of the frame, and returns the panel.
+Ref<Quad> addPulsingBackdrop(DefaultTemplate* frame, DisplayObject* child, const Rectangle& area, double duration,
+                             double peakAlpha);
 /// An effect on an object that may be on the stage already. It runs on the frame's clock.
 Ref<QueuePropertyJuggler> startEffect(DefaultTemplate* frame, DisplayObject* target, double duration, EffectSteps steps,
                                       const char* transition = "linear");

@@ -120,6 +120,10 @@ DisplayObject* BaseTemplate::addChildWithAlign(DisplayObject* child, const AreaN
     if (!names.empty()) {
         _designer->align(names, child, border, 0, resize);
     }
+    if (auto* control = as<Control>(child)) {
+        // It was drawn before it had its place and its parent.
+        control->invalidate();
+    }
     addChild(child);
     return child;
 }

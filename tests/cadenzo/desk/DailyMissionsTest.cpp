@@ -1,0 +1,100 @@
+#include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/desk/responseBoxes/DailyQuestResponseBox.h"
+#include "cadenzo/desk/responseBoxes/StartQuestResponseBox.h"
+#include "platform/display/MovieClip.h"
+#include "support/Game.h"
+
+#include <set>
+
+using namespace support;
+using namespace cadenzo;
+
+namespace {
+
+Ref<DailyQuestResponseBox> openMissions() {
+    startGame();
+    const PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
+    auto box = make<DailyQuestResponseBox>(player->jServer, player->slot()->getQuestCompleteDates());
+    box->show();
+    advance(0.2);
+    return box;
+}
+
+void abortMission() {
+    tap("Start");
+    tap("Abort");
+    advance(0.2);
+}
+
+TEST(MissionCode, TheFirstMissionIsFixedAndLaterOnesComeInEveryCombination) {
+    std::map<int, std::set<std::tuple<double, int, int>>> drawn;
+    for (int draw = 0; draw < 600; ++draw) {
+        const MissionCode mission = MissionCode::draw(draw % 3);
+        ASSERT_TRUE(mission.isPlaySongMission());
+        drawn[draw % 3].emplace(mission.passingRatio(), mission.targetCombo(), mission.reward());
+    }
+    EXPECT_THAT(drawn[0], testing::ElementsAre(std::tuple(0.7, 50, 10)));
+    EXPECT_EQ(drawn[1].size(), 12U);
+    EXPECT_EQ(*drawn[2].rbegin(), std::tuple(0.9, 150, 15));
+}
+
+TEST(DailyMissions, AResultCountsAtOnceAndIsStillShownAtTheNextStart) {
+    inEarlierRun([] {
+        const auto box = openMissions();
+        abortMission();
+        box->setMissionResult(true);
+    });
+    const auto box = openMissions();
+    EXPECT_TRUE(showsText("Remaining Missions: 1"));
+    EXPECT_EQ(findAll<MovieClip>(box).size(), 1U);
+}
+
+TEST(DailyMissions, ThereAreThreeADay) {
+    const auto box = openMissions();
+    box->setMissionResult(true);
+    box->markDoneMission();
+    abortMission();
+    EXPECT_TRUE(showsText("Remaining Missions: 1"));
+    abortMission();
+    tap("Start");
+    EXPECT_TRUE(showsText("Come Back Again Tomorrow for Another Mission!"));
+    tap("Back");
+    tap("Back");
+    const auto later = openMissions();
+    EXPECT_TRUE(showsText("Come back later!"));
+    later->close();
+
+    manualClock().setDate({Date::now().time + 86'400'000});
+    PlayerProxy::CURRENT_PROXY()->jServer->send();
+    const auto tomorrow = openMissions();
+    EXPECT_TRUE(showsText("Remaining Missions: 3"));
+    abortMission();
+    EXPECT_THAT(findAll<MovieClip>(tomorrow), testing::IsEmpty());
+}
+
+TEST(DailyMissions, WithoutASongNothingIsCounted) {
+    openMissions();
+    tap("Start");
+    tap("Start");
+    EXPECT_TRUE(showsText("Cannot found a proper song"));
+    EXPECT_FALSE(shows<DailyQuestResponseBox>());
+    openMissions();
+    EXPECT_TRUE(showsText("Remaining Missions: 3"));
+}
+
+TEST(DailyMissions, AShareMissionPaysOnceAndCounts) {
+    setDeploymentSetting("TWITTER_SITE_URL", "https://twitter.example/");
+    const MissionCode tweet(MissionCode::MISSION_SHARE_TWITTER | MissionCode::REWARD_30);
+    const auto mission = make<StartQuestResponseBox>(tweet, openMissions());
+    mission->show();
+    advanceFrames(2);
+    tap("Start");
+    advanceFrames(2);
+    mission->recieveReward();
+
+    EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance(), 30);
+    openMissions();
+    EXPECT_TRUE(showsText("Remaining Missions: 2"));
+}
+
+} // namespace

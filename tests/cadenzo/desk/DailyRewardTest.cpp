@@ -1,0 +1,181 @@
+#include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/data/slots/LActionDateSlotData.h"
+#include "cadenzo/desk/responseBoxes/DailyRewardResponseBox.h"
+#include "cadenzo/desk/responseBoxes/DayCell.h"
+#include "platform/ui/Alert.h"
+#include "support/Game.h"
+#include "support/LoopbackServer.h"
+
+#include <set>
+
+using namespace support;
+using namespace cadenzo;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr double DAY = 86400;
+
+PlayerProxy& player() {
+    return *PlayerProxy::CURRENT_PROXY();
+}
+
+LActionDateSlotData& days() {
+    return *player().slot()->getGiftRecieveDates();
+}
+
+DailyRewardResponseBox* openRewards() {
+    const auto box = make<DailyRewardResponseBox>(player().jServer, &days());
+    box->show();
+    advanceFrames(2);
+    return find<DailyRewardResponseBox>();
+}
+
+void startAt(int hours, int minutes, int seconds = 0) {
+    startGame();
+    manualClock().setDate(Date::fromLocal({2026, 3, 2, hours, minutes, seconds}));
+    player().jServer->send();
+    advanceFrames(2);
+}
+
+std::string revealed(Button* chest) {
+    return chest->label();
+}
+
+TEST(DailyRewards, ThreeChestsPayWhatTheyShowAndThenAllNineAreRevealed) {
+    startGame();
+    const auto chests = openRewards()->chests();
+    tap(chests[0]);
+    tap("Back");
+    EXPECT_EQ(find<Alert>()->message(), "More treasures are waiting for you!");
+    tap("Back");
+    for (const size_t index : {0, 4, 8, 1}) {
+        tap(chests[index]);
+    }
+    advance(2);
+
+    double energy = 0;
+    int gifts = 0;
+    for (const size_t index : {0, 4, 8}) {
+        energy += orElse(textToNumber(revealed(chests[index])), 0);
+        gifts += revealed(chests[index]) == "Gift" ? 1 : 0;
+    }
+    EXPECT_EQ(player().slot()->getCoin()->balance(), energy);
+    EXPECT_EQ(player().slot()->getGift()->balance(), gifts);
+    std::vector<std::string> all;
+    std::ranges::transform(chests, std::back_inserter(all), revealed);
+    EXPECT_THAT(all, testing::UnorderedElementsAre("Gift", "45", "30", "20", "20", "15", "15", "15", "0"));
+
+    tap("Back");
+    EXPECT_FALSE(shows<DailyRewardResponseBox>());
+}
+
+TEST(DailyRewards, TheFirstChestUsesUpTheDayForGoodEvenWhenItIsEmpty) {
+    inEarlierRun([] {
+        startGame();
+        // Draws of nearly 1 leave the rewards in their order, with the empty chest last.
+        Environment environment{.clock = std::make_shared<ManualClock>(manualClock()),
+                                .random = [] { return 0.9999; },
+                                .dataFolder = Runtime::current().dataFolder()};
+        Runtime::current().configure(environment);
+        openRewards()->chests().back()->dispatchEventWith(Event::TRIGGERED);
+        EXPECT_FALSE(player().hasCoin(1) || player().hasGift());
+    });
+    startGame();
+    openRewards();
+    EXPECT_TRUE(showsText("Come back later!"));
+}
+
+TEST(DailyRewards, OnADayThatIsTakenTheChestsOnlyTease) {
+    startAt(18, 0, 30);
+    const auto chests = openRewards()->chests();
+    days().addLocalTime(player().jServer->estimateLocalTime(), 5);
+
+    std::set<std::string> lines;
+    for (int taps = 0; taps < 7; ++taps) {
+        tap(chests[0]);
+        lines.insert(find<Alert>()->message());
+        tap("Back");
+    }
+    EXPECT_EQ(lines.size(), 7U);
+    EXPECT_FALSE(player().hasCoin(1) || player().hasGift());
+    EXPECT_TRUE(showsText("Come back later!\n(Renew after 5 hours)"));
+}
+
+TEST(DailyRewards, ChestsOpenedAfterMidnightLeaveTheNewDayFree) {
+    startAt(23, 59, 58);
+    const auto chests = openRewards()->chests();
+    tap(chests[0]);
+    advance(3);
+    tap(chests[1]);
+    tap(chests[2]);
+    tap("Back");
+
+    openRewards();
+    EXPECT_TRUE(showsText("Choose 3 Rewards"));
+}
+
+TEST(DailyRewards, TheStripShowsTodayAndAtMostFourDaysBefore) {
+    startAt(12, 0);
+    const auto stripFor = [](const std::vector<int>& daysFromNow) {
+        days()._actionLocalTimes.clear();
+        for (const int offset : daysFromNow) {
+            days().addLocalTime(player().jServer->estimateLocalTime() + offset * DAY, 5);
+        }
+        DailyRewardResponseBox* box = openRewards();
+        std::vector<std::string> cells;
+        for (const DayCell* cell : findAll<DayCell>()) {
+            const auto* mark = as<Image>(cell->defaultIcon());
+            cells.push_back(cell->label() + (mark && mark->color() == 0x00FF00 ? " taken" : ""));
+        }
+        box->close();
+        return cells;
+    };
+    EXPECT_THAT(stripFor({-3, -1}), ElementsAre("Feb 27 taken", "Feb 28", "Mar 1 taken", "Today"));
+    EXPECT_THAT(stripFor({-30, 0}), ElementsAre("Feb 26", "Feb 27", "Feb 28", "Mar 1", "Today taken"));
+    EXPECT_THAT(stripFor({30}), ElementsAre("Today"));
+}
+
+/// The clock's page is down; the player has retried once, and then given up.
+struct WaitingForTheClock : testing::Test {
+    WaitingForTheClock() {
+        setDeploymentSetting("CLOCK_URL", server.url());
+        startGame();
+        retryAndGiveUp();
+    }
+
+    static void retryAndGiveUp() {
+        EXPECT_EQ(openRewards(), nullptr);
+        tap("Retry");
+        finishRequests();
+        advanceFrames();
+        tap("Back");
+    }
+
+    void comeBackOnline() {
+        server.on("/", {.headers = {{"Date", "Mon, 02 Mar 2026 12:00:00 GMT"}}});
+        Runtime::current().setActive(false);
+        Runtime::current().setActive(true);
+        finishRequests();
+        advanceFrames(2);
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(WaitingForTheClock, OnlyOneDialogOpensWhenTheTimeArrives) {
+    retryAndGiveUp();
+    comeBackOnline();
+    EXPECT_EQ(findAll<DailyRewardResponseBox>().size(), 1U);
+    EXPECT_FALSE(shows<Alert>());
+}
+
+TEST_F(WaitingForTheClock, NothingOpensOnceThePlayerHasLeftTheMenu) {
+    tap("Play");
+    advance(2);
+    comeBackOnline();
+    EXPECT_TRUE(player().jServer->hasServerTimeUTC());
+    EXPECT_FALSE(shows<DailyRewardResponseBox>());
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#include "cadenzo/desk/responseBoxes/LocaleResponseBox.h"
+#include "cadenzo/desk/responseBoxes/OptionResponseBox.h"
+#include "support/Game.h"
+#include "vantor/display/locale/LocaleManager.h"
+
+using namespace support;
+using namespace cadenzo;
+
+namespace {
+
+constexpr const char* RESTART = "Please restart to apply new changes.";
+
+Value storedLanguage() {
+    return LocaleManager::CurrentMangaer()->record()->value();
+}
+
+TEST(SettingsDialog, OnlyTheFirstStartAsksForALanguage) {
+    inEarlierRun([] {
+        launchGame();
+        tap("中(簡)");
+        EXPECT_TRUE(showsText(RESTART));
+    });
+    launchGame();
+    EXPECT_EQ(LocaleManager::CurrentMangaer()->language(), "zh");
+    EXPECT_FALSE(shows<LocaleResponseBox>());
+}
+
+TEST(SettingsDialog, ALanguageChosenThereWaitsForSave) {
+    launchGame();
+    tap("English");
+    EXPECT_FALSE(showsText(RESTART));
+    const auto open = [] {
+        OptionResponseBox::CurrentBox()->show();
+        advanceFrames(2);
+    };
+
+    open();
+    tap("Change");
+    tap("中(繁)");
+    tap("Don't Save");
+    tap("Nope");
+    EXPECT_EQ(storedLanguage(), Value("en"));
+
+    open();
+    tap("Save");
+    EXPECT_EQ(storedLanguage(), Value("zh_TW"));
+    EXPECT_TRUE(showsText(RESTART));
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/device/ExtensionContext.h"
+
+#include <fmt/core.h>
+
+namespace support {
+
+/// An audio extension that lists songs without any files behind them, for lists of any length.
+class FakeMusicLibrary : public platform::ExtensionContext {
+public:
+    /// Before the game starts.
+    static platform::Ref<FakeMusicLibrary> install() {
+        auto library = platform::make<FakeMusicLibrary>();
+        ExtensionContext::install("com.fernlantern.av", library);
+        return library;
+    }
+
+    void addSong(const std::string& title, const std::string& uri, const std::string& artist = "Band") {
+        _songs.emplace_back(platform::Value::Map{{"Id", _songs.size()},
+                                                 {"title", title},
+                                                 {"artist", artist},
+                                                 {"albumTitle", "Album"},
+                                                 {"duration", 200},
+                                                 {"uri", uri}});
+    }
+
+    /// "Song 0", "Song 1" and so on.
+    void addSongs(int count) {
+        for (int index = 0; index < count; ++index) {
+            addSong(fmt::format("Song {}", index), fmt::format("{}.mp3", index));
+        }
+    }
+
+    platform::Value call(std::string_view function, const platform::Value::Array& arguments) override {
+        if (function == "getSoundItemList") {
+            return _songs;
+        }
+        if (function == "playSound" || function == "stopSound") {
+            playing = arguments.empty() ? -1 : arguments.front().toInt();
+        }
+        return function == "getAlbumArt" ? platform::Value() : true;
+    }
+
+    /// The identifier of the song on the device's player, or -1.
+    int playing = -1;
+
+private:
+    platform::Value::Array _songs;
+};
+
+} // namespace support
