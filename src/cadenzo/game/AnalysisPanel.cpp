@@ -3,6 +3,7 @@
 #include "cadenzo/data/Pictures.h"
 #include "cadenzo/data/Translation.h"
 #include "cadenzo/data/game/BaseGameMode.h"
+#include "cadenzo/desk/theme/Look.h"
 #include "cadenzo/sound/MainSoundManager.h"
 #include "platform/display/Engine.h"
 #include "vantor/constants/Border.h"
@@ -42,8 +43,7 @@ AnalysisPanel::AnalysisPanel(const std::string& songTitle, const BaseGameMode* g
         {48, {{"back"}, {LayoutCell::SPACE, 16}, {"ready"}}},
     });
 
-    const Ref<Image> banner = createIcon("banner", 1);
-    addChild(_designer->getRect({"banner"}, {}, banner));
+    addChild(_designer->getRect({"banner"}, {}, createBanner()));
     addText("banner", GUIUtil::_LOCALE_MESSAGE_PROCESSING(), "FONT_TITLE");
     addText("song", Translation::_LOCALE_WORD_SONG() + ":", FontsManager::NORMAL_TEXT_FORMAT);
     addText("title", songTitle, FontsManager::TITLE_TEXT_FORMAT);

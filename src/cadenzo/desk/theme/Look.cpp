@@ -8,7 +8,6 @@
 #include "cadenzo/desk/theme/MainTheme.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Engine.h"
-#include "platform/ui/SlicedImage.h"
 #include "vantor/display/GUIUtil.h"
 #include "vantor/display/fonts/BaseFont.h"
 #include "vantor/display/fonts/FontsManager.h"
@@ -73,7 +72,7 @@ Ref<DisplayObject> createStageBackground() {
 
 DefaultTemplate::TitleFactory bannerTitle(std::uint32_t tint) {
     return [tint](DefaultTemplate* owner) {
-        const auto banner = make<Scale3Image>(Scale3Textures{atlasPicture("banner"), 49, 2});
+        const auto banner = createBanner();
         banner->setColor(tint);
         const Ref<Button> title =
             GUIUtil::createGUIButton(nullptr, owner->title(), {DefaultTheme::CUSTOM_SKIN, "FONT_TITLE"}, {}, false);
@@ -97,6 +96,10 @@ void setUpTheme(TextureAtlas* atlas) {
     DefaultTheme::createGUIBackgroundFunc = DefaultTheme::buildPopUpOverlayFunc(0x000000, 0.01);
     DefaultTheme::createBackgroundFunc = createStageBackground;
     theme->initialize();
+}
+
+Ref<Scale3Image> createBanner() {
+    return make<Scale3Image>(Scale3Textures{atlasPicture("banner"), 49, 2});
 }
 
 double dialogWidth() {

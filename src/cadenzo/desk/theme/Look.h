@@ -2,6 +2,7 @@
 
 #include "cadenzo/Prelude.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/ui/SlicedImage.h"
 #include "vantor/display/templates/DefaultTemplate.h"
 
 // What all screens and dialogs of the game have in common.
@@ -9,6 +10,9 @@ namespace cadenzo {
 
 /// Registers the fonts, the named pictures and the theme, with its backgrounds.
 void setUpTheme(TextureAtlas* atlas);
+
+/// The ribbon behind a title; only its middle stretches.
+Ref<Scale3Image> createBanner();
 
 double dialogWidth();
 /// The middle of the stage, as wide as a dialog.
