@@ -13,7 +13,8 @@ const OAuthCredentials ACCESS_TOKEN{"access-key", "access-secret"};
 constexpr const char* REDIRECT = "fb1://authorize/";
 
 std::map<std::string, std::string> readAuthorization(ServedRequest request) {
-    const std::string entries = replaceFirst(request.headers["authorization"], "OAuth ", "");
+    // The server's library has already decoded the header once, so a "+" in a signature is no blank.
+    const std::string entries = replaceAll(replaceFirst(request.headers["authorization"], "OAuth ", ""), "+", "%2B");
     const FormFields fields = decodeForm(replaceAll(replaceAll(entries, "\"", ""), ", ", "&"));
     return {fields.begin(), fields.end()};
 }

@@ -51,6 +51,7 @@ TEST(PortalGameCenter, AGuestSignsInThroughThePortalAndOnlyThenSubmits) {
     EXPECT_TRUE(center->submitScore("best", 0));
     EXPECT_THAT([&] { center->submitScore("best", -1); }, ThrowsMessage<Error>("Score (best) less than 0"));
     Mock::VerifyAndClear(portal.get());
+    Mock::AllowLeak(portal.get()); // the manager keeps it until the program ends
 }
 
 TEST(PortalGameCenter, WithoutAClientItIsNotSupported) {

@@ -91,7 +91,7 @@ MainScreen::MainScreen(std::string name, Texture* title, DefaultTemplate* protot
                        ITransitionListener* listener)
     : WelcomeScreen(std::move(name), prototype, designer, listener), btnPlay(createPlayButton()),
       btnDailyGift(createDailyButton("icons/note2", Translation::_LOCALE_WORD_DAILY_REWRDS(), showDailyGiftHandler)),
-      btnLogo(createIconButton(createIcon("Logo", 0.3), followUsHandler)),
+      btnLogo(GUIUtil::createGUIButton(createIcon("Logo", 0.3), {}, DefaultTheme::TRANSPARENT_SKIN, followUsHandler)),
       btnSetting(createIconButton(createIcon("setting", CORNER_ICON_SCALE), showOptionHandler)),
       btnAbout(createIconButton(createIcon("question mark", CORNER_ICON_SCALE), {})),
       btnDailyQuest(createDailyButton("icons/note3", "Daily\nMissions", showDailyQuestHandler)),

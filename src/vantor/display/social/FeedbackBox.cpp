@@ -10,7 +10,6 @@
 namespace vantor {
 namespace {
 
-constexpr double MESSAGE_PADDING = 10;
 constexpr double CLEAR_BUTTON_SIZE = 50;
 constexpr const char* EMAIL_CHARACTERS = "0-9a-zA-Z_.+-@(),";
 

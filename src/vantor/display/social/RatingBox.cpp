@@ -14,6 +14,7 @@ namespace vantor {
 namespace {
 
 constexpr double BAR_HEIGHT = 100;
+constexpr double COMMENT_HEIGHT = 36;
 constexpr double INITIAL_STARS = 2.5;
 constexpr double QUARTER_STAR = 0.25;
 constexpr int QUARTER_STARS = 20;
@@ -77,6 +78,7 @@ RatingBox::RatingBox(DefaultTemplate* prototype, GUIDesigner* designer, std::str
     _starsBar->setHasInteraction(true);
     _starsBar->addEventListener(Event::CHANGE, this, &RatingBox::refreshCommentField);
     _commentField->setPrompt(commentPrompt.orElse(COMMENT_PROMPT()).shown());
+    _commentField->setHeight(COMMENT_HEIGHT);
     _statisticsText->setWordWrap(true);
 }
 

@@ -61,6 +61,7 @@ void ShareBox::templateInitializeHandler() {
     const AreaNames area = _photo ? placePhoto() : AreaNames{"CONTENT"};
     const Resize margin(0, 0, 0, canMention ? MENTION_STRIP_HEIGHT : 0);
 
+    _textInput->setPadding(Insets::all(MESSAGE_PADDING));
     _textInput->setPrompt(GUIUtil::_LOCALE_PROMPT_MESSAGE());
     _textInput->promptTextRenderer()->setAlpha(PROMPT_ALPHA);
     _textInput->promptTextRenderer()->setWordWrap(true);

@@ -6,6 +6,9 @@
 /// Small things that the social dialogs share.
 namespace vantor {
 
+/// Inside a field for a message.
+inline constexpr double MESSAGE_PADDING = 10;
+
 /// A square button that is nothing but its picture.
 Ref<Button> createIconButton(Texture* picture, double iconScale, double side, const TriggerFunc& onTriggered);
 
