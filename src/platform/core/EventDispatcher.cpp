@@ -4,6 +4,7 @@
 #include "platform/core/ScopeExit.h"
 
 #include <algorithm>
+#include <memory_resource>
 
 namespace platform {
 
@@ -66,7 +67,12 @@ void EventDispatcher::dispatchEvent(Event& event) {
         return;
     }
     // The way up is fixed first, since a handler may take its object off the tree.
-    std::vector<EventDispatcher*> chain;
+    // It is kept on the stack: every particle that comes or goes in a step bubbles an event.
+    constexpr std::size_t USUAL_DEPTH = 32;
+    std::array<EventDispatcher*, USUAL_DEPTH> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), sizeof(room));
+    std::pmr::vector<EventDispatcher*> chain(&memory);
+    chain.reserve(USUAL_DEPTH);
     for (EventDispatcher* link = this; link; link = link->bubbleParent()) {
         chain.push_back(link);
     }

@@ -33,7 +33,8 @@ std::string numberToText(double value) {
     char buffer[64];
     const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value,
                                    isPlain ? std::chars_format::fixed : std::chars_format::scientific);
-    return replaceAll(std::string_view(buffer, end.ptr), "e-0", "e-");
+    const std::string_view text(buffer, end.ptr);
+    return isPlain ? std::string(text) : replaceAll(text, "e-0", "e-");
 }
 
 double textToNumber(std::string_view text) {

@@ -25,7 +25,9 @@ public:
         static ValidationQueue queue;
         if (control->stage() && Engine::current()) {
             queue._controls.emplace_back(control);
-            Engine::current()->addEventListener(Engine::BEFORE_RENDER, &queue, &ValidationQueue::validateAll);
+            if (std::exchange(queue._engine, Engine::current()) != Engine::current()) {
+                Engine::current()->addEventListener(Engine::BEFORE_RENDER, &queue, &ValidationQueue::validateAll);
+            }
         }
     }
 
@@ -40,14 +42,16 @@ private:
 
     std::multimap<int, Control*> takeByDepth() {
         std::multimap<int, Control*> ordered;
-        for (Control* control : std::exchange(_controls, {})) {
+        for (Control* control : _controls) {
             if (control && control->isInvalid() && control->stage()) {
                 ordered.emplace(depthOf(control), control);
             }
         }
+        _controls.clear();
         return ordered;
     }
 
+    Weak<Engine> _engine;
     std::vector<Weak<Control>> _controls;
 };
 

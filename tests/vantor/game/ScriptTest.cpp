@@ -282,7 +282,8 @@ TEST_F(Play, AStepAllocatesNothingOnceThePoolsAreWarm) {
         }
         return allocations;
     };
-    EXPECT_GT(allocationsOverHits(), 0u);
+    ASSERT_GT(allocationsIn([] { make<LeafCycle>(); }), 0u);
+    allocationsOverHits();
     EXPECT_EQ(allocationsOverHits(), 0u);
     EXPECT_EQ(label->text(), "30000");
 }
