@@ -19,8 +19,10 @@ public:
     virtual std::size_t available() const = 0;
     /// Fills `samples` from what is available. It never waits or allocates.
     virtual void read(std::span<float> samples) = 0;
+    /// Whether all that is left is available.
+    virtual bool isComplete() const { return true; }
     /// Whether the last frame has been read.
-    virtual bool isExhausted() const = 0;
+    bool isExhausted() const { return isComplete() && available() == 0; }
     /// Whether the frames ended early, because of an error.
     virtual bool hasFailed() const { return false; }
     /// Waits until so many frames are available, there are no more, or `timeout` seconds have passed.

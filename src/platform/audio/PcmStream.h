@@ -24,7 +24,7 @@ public:
 
     std::size_t available() const override { return _written - _read; }
     void read(std::span<float> samples) override;
-    bool isExhausted() const override { return _hasEnded && available() == 0; }
+    bool isComplete() const override { return _hasEnded; }
     bool hasFailed() const override { return _hasFailed; }
     /// Waits for half the capacity at most.
     void waitFor(std::size_t frames, double timeout) override;

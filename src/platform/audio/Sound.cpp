@@ -23,7 +23,6 @@ public:
           _total(_pass.size() * passes) {}
 
     std::size_t available() const override { return (_total - _done) / pcm::CHANNELS; }
-    bool isExhausted() const override { return _done == _total; }
 
     void read(std::span<float> samples) override {
         while (!samples.empty()) {
@@ -92,7 +91,13 @@ std::span<float> Sound::extract(std::span<float> samples, std::optional<std::int
         _extractor = std::make_unique<AudioDecoder>(_data, _extractPosition);
     }
     std::size_t filled = 0;
-    while (filled < samples.size() && !(_decodedAhead.empty() && (_decodedAhead = _extractor->next()).empty())) {
+    while (filled < samples.size()) {
+        if (_decodedAhead.empty()) {
+            _decodedAhead = _extractor->next();
+        }
+        if (_decodedAhead.empty()) {
+            break;
+        }
         const std::size_t count = std::min(_decodedAhead.size(), samples.size() - filled);
         std::copy_n(_decodedAhead.data(), count, samples.data() + filled);
         _decodedAhead = _decodedAhead.subspan(count);

@@ -45,7 +45,12 @@ bool SoundChannel::mixInto(std::span<float> output, std::span<float> scratch, st
         _runStart = mixed;
         _runShift = outputFrame - mixed;
     }
-    const std::size_t frames = std::min(output.size() / pcm::CHANNELS, _source->available());
+    // A decoder that has only just begun gets a block's grace; part of a block would be heard as a stutter.
+    const std::size_t wanted = output.size() / pcm::CHANNELS;
+    if (!_source->isComplete() && _source->available() < wanted) {
+        return true;
+    }
+    const std::size_t frames = std::min(wanted, _source->available());
     if (!_state.compare_exchange_strong(state, state + frames)) {
         return true;
     }

@@ -46,7 +46,8 @@ std::span<const float> PcmReader::next() {
     }
     _stream->waitFor(SLICE_FRAMES, LONGEST_WAIT);
     if (_stream->isExhausted()) {
-        _stream->hasFailed() ? fail(_stream->error()) : end(EXTRACT_COMPLETE_STATUS);
+        _error = _stream->error();
+        end(_stream->hasFailed() ? EXTRACT_FAIL_STATUS : EXTRACT_COMPLETE_STATUS);
         return {};
     }
     _slice.resize(std::min(_stream->available(), SLICE_FRAMES) * pcm::CHANNELS);

@@ -26,13 +26,14 @@ std::vector<float> withoutSilence(std::vector<float> samples) {
 
 /// An endless source that counts what it has given.
 struct Tone : pcm::Source {
-    size_t available() const override { return 4096; }
+    size_t available() const override { return ready; }
     void read(std::span<float> samples) override {
         std::ranges::fill(samples, 0.5F);
         frames += samples.size() / pcm::CHANNELS;
     }
-    bool isExhausted() const override { return false; }
+    bool isComplete() const override { return false; }
 
+    size_t ready = 4096;
     size_t frames = 0;
 };
 
@@ -135,6 +136,19 @@ TEST_F(Playing, ThePositionIsWhatIsHeardThroughTenMinutesAndAHundredPausesOfUnev
     RecordProperty("worstMilliseconds", numberToText(worst));
     EXPECT_GT(last, 599'000);
     EXPECT_LT(worst, 2);
+}
+
+TEST_F(Playing, ADecoderThatLagsDelaysItsSoundRatherThanChoppingIt) {
+    auto source = std::make_unique<Tone>();
+    Tone& tone = *source;
+    tone.ready = 47;
+    const auto channel = make<SoundChannel>(std::move(source));
+    Mixer::current().play(channel);
+    advance(0.5);
+    EXPECT_EQ(output.takePeak(), 0);
+    tone.ready = 4096;
+    advance(0.5);
+    EXPECT_NEAR(channel->position(), 500, 25);
 }
 
 TEST_F(Playing, WithoutAnOutputThereIsNoChannel) {
