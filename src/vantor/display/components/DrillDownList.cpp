@@ -123,8 +123,6 @@ void DrillDownList::onCreated() {
     List::onCreated();
     // Scrolling moves the rows without drawing the list again.
     addEventListener(Event::SCROLL, this, &DrillDownList::showIcons);
-    // A list that was measured before it had a parent has had nowhere to put its arrows yet.
-    addEventListener(Event::ADDED_TO_STAGE, this, [this] { invalidate(); });
 }
 
 void DrillDownList::draw() {
