@@ -1,0 +1,78 @@
+#include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "support/Game.h"
+#include "support/LoopbackServer.h"
+#include "support/Plays.h"
+#include "support/ScriptedPlayer.h"
+
+namespace {
+
+using namespace cadenzo;
+using namespace support;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* ACTIVITIES = "/v2.5/42/activities";
+const std::vector<std::string> ASKED_AT_START{
+    "/clock", "/region", "/macros/s/games/exec", "/macros/s/stats/exec", ACTIVITIES, "/urlshortener/v1/url"};
+
+void pointEveryServiceAt(const LoopbackServer& server) {
+    for (const char* root : {"SCRIPT_DOMAIN", "FB_GRAPH_URL", "SHORTENER_URL", "GAME_PAGE_URL"}) {
+        setDeploymentSetting(root, server.url());
+    }
+    setDeploymentSetting("CLOCK_URL", server.url("/clock"));
+    setDeploymentSetting("GEOLOCATION_URL", server.url("/region"));
+    setDeploymentSetting("SCRIPT_PROMOTE_ID", "games");
+    setDeploymentSetting("SCRIPT_RATING_STAT_ID", "stats");
+    setDeploymentSetting("FB_TRACKING_APP_ID", "42");
+}
+
+void winASong() {
+    startPlay(chartedSong(), modeOf());
+    ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
+    ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
+}
+
+int countSockets() {
+    int count = 0;
+    for (const auto& descriptor : std::filesystem::directory_iterator("/proc/self/fd")) {
+        count += descriptor.is_socket();
+    }
+    return count;
+}
+
+TEST(OnlineServices, WithNothingSetTheGameOpensNoSocketAndComplainsOfNothing) {
+    const int inherited = countSockets();
+    startGame();
+    EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
+    winASong();
+
+    EXPECT_EQ(countSockets(), inherited);
+    for (const char* complaint : {"[WARNING]", "Cannot"}) {
+        EXPECT_FALSE(traced(complaint)) << complaint;
+    }
+}
+
+TEST(OnlineServices, NeitherSilenceNorRubbishHoldsUpAPlay) {
+    LoopbackServer server;
+    pointEveryServiceAt(server);
+    for (const std::string& path : ASKED_AT_START) {
+        server.on(path, {"<html>\xff"});
+    }
+    server.hold();
+    startGame();
+
+    winASong();
+    ASSERT_TRUE(waitUntil([&] { return server.requests().size() >= ASKED_AT_START.size(); }));
+    EXPECT_THAT(server.paths(), testing::UnorderedElementsAreArray(ASKED_AT_START));
+
+    server.release();
+    finishRequests();
+    leaveResult();
+    tap("Back"); // the song list asks for more songs
+    winASong();
+    finishRequests();
+    EXPECT_THAT(server.requests(ACTIVITIES).at(0).form["custom_events"], HasSubstr("fb_mobile_activate_app"));
+    EXPECT_THAT(server.requests(ACTIVITIES).at(1).form["custom_events"], HasSubstr("Game Complete"));
+}
+
+} // namespace
