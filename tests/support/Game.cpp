@@ -18,6 +18,12 @@ cadenzo::Test* launchGame() {
     return world();
 }
 
+void dismissPopUps() {
+    for (DisplayObject* popUp : PopUpManager::popUps()) {
+        PopUpManager::removePopUp(popUp);
+    }
+}
+
 cadenzo::Test* startGame() {
     if (world()) {
         return world();
@@ -26,9 +32,7 @@ cadenzo::Test* startGame() {
         BaseRecord(BaseFeedContainer::RECORD_FEED, introduction).setValue(1);
     }
     launchGame();
-    for (DisplayObject* question : PopUpManager::popUps()) {
-        PopUpManager::removePopUp(question);
-    }
+    dismissPopUps();
     return world();
 }
 

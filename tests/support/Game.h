@@ -11,6 +11,8 @@ namespace support {
 cadenzo::Test* launchGame();
 /// The same for a returning player, who has chosen English and read every introduction.
 cadenzo::Test* startGame();
+/// Takes away every dialog and alert without answering it.
+void dismissPopUps();
 /// The running game's world.
 cadenzo::Test* world();
 

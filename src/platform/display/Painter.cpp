@@ -14,6 +14,14 @@ Rectangle toWholePixels(const Rectangle& area) {
     return {left, top, std::round(area.right()) - left, std::round(area.bottom()) - top};
 }
 
+CornerColor mix(CornerColor from, CornerColor to, double share) {
+    CornerColor mixed{0, std::lerp(from.alpha, to.alpha, share)};
+    for (const int shift : {16, 8, 0}) {
+        mixed.color |= toUint32(std::lerp(from.color >> shift & 0xFF, to.color >> shift & 0xFF, share) + 0.5) << shift;
+    }
+    return mixed;
+}
+
 } // namespace
 
 void Painter::begin(const Matrix& matrix, const Rectangle& clip) {
@@ -67,7 +75,27 @@ void Painter::drawFiltered(DisplayObject& object) {
 }
 
 void Painter::fillRectangle(const Rectangle& area, const CornerColors& corners) {
-    addQuad(nullptr, area, {}, corners);
+    const auto isLikeFirst = [&](CornerColor corner) {
+        return corner.color == corners[0].color && corner.alpha == corners[0].alpha;
+    };
+    if (std::ranges::all_of(corners, isLikeFirst)) {
+        addQuad(nullptr, area, {}, corners);
+        return;
+    }
+    // Two triangles would show a crease along their diagonal, so a gradient is drawn as a grid.
+    constexpr int cells = 8;
+    const auto colorAt = [&](double column, double row) {
+        return mix(mix(corners[0], corners[1], column / cells), mix(corners[2], corners[3], column / cells),
+                   row / cells);
+    };
+    const Size cell{area.width / cells, area.height / cells};
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            addQuad(nullptr, {area.x + column * cell.width, area.y + row * cell.height, cell.width, cell.height}, {},
+                    {colorAt(column, row), colorAt(column + 1, row), colorAt(column, row + 1),
+                     colorAt(column + 1, row + 1)});
+        }
+    }
 }
 
 void Painter::fillConvex(std::span<const Point> outline, CornerColor color) {

@@ -1,0 +1,108 @@
+#include "platform/device/GameInput.h"
+#include "platform/device/InstanceLock.h"
+#include "platform/device/Options.h"
+#include "platform/device/Window.h"
+#include "platform/display/Graphics.h"
+#include "support/Driver.h"
+
+#include <SDL2/SDL.h>
+
+using namespace support;
+using testing::ElementsAre;
+
+namespace {
+
+std::variant<Options, int> parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "cadenzo");
+    return Options::parse(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(Options, AreReadWithTheirDefaults) {
+    setenv("XDG_DATA_HOME", "/data", 1);
+    const auto options =
+        std::get<Options>(parse({"--screen", "1536x2048@264", "--music", "/", "--music", "/usr", "app://x"}));
+    EXPECT_EQ(options.screen.height, 2048);
+    EXPECT_EQ(options.screen.dpi, 264);
+    EXPECT_EQ(options.dataFolder, "/data/cadenzo");
+    EXPECT_THAT(options.musicFolders, ElementsAre("/", "/usr"));
+    EXPECT_EQ(options.url, "app://x");
+}
+
+TEST(Options, ABadOneGivesOneLineAndStatusTwo) {
+    const std::vector<const char*> cases[] = {
+        {"--louder"}, {"--screen", "720x1280"}, {"--screen", "0x0@320"}, {"--music", "/no/such/folder"}, {"--data-dir"},
+        {"song.mp3"}};
+    for (const auto& arguments : cases) {
+        const std::size_t linesBefore = traces().size();
+        EXPECT_EQ(std::get<int>(parse(arguments)), 2) << arguments[0];
+        EXPECT_EQ(traces().size(), linesBefore + 1);
+    }
+}
+
+TEST(InstanceLock, ALaterStartHandsItsAddressToTheFirst) {
+    std::vector<std::string> invocations;
+    {
+        InstanceLock first(scratchFolder());
+        Runtime::current().addEventListener(Runtime::INVOKE, &first,
+                                            [&](Event& event) { invocations.push_back(event.data.toText()); });
+        InstanceLock second(scratchFolder());
+        EXPECT_TRUE(first.isFirst());
+        EXPECT_FALSE(second.isFirst());
+        EXPECT_TRUE(second.handOver("app://one") && second.handOver("app://two"));
+        advanceFrames();
+    }
+    EXPECT_THAT(invocations, ElementsAre("app://one", "app://two"));
+    EXPECT_TRUE(InstanceLock(scratchFolder()).isFirst());
+}
+
+TEST(Window, MapsFingersThroughItsBarsAndFollowsTheFocus) {
+    Stage* stage = startEngine();
+    Window window;
+    SDL_SetWindowSize(Graphics::current().window(), 400, 320);
+    window.pumpEvents();
+    std::vector<Point> fingers;
+    stage->addEventListener(TouchEvent::TOUCH, stage, [&](TouchEvent& event) {
+        for (const Touch* touch : event.getTouches(stage, TouchPhase::Began)) {
+            fingers.push_back(touch->getLocation(stage));
+        }
+    });
+    const auto send = [&](SDL_Event event) {
+        SDL_PushEvent(&event);
+        const bool isOpen = window.pumpEvents();
+        advanceFrames();
+        return isOpen;
+    };
+
+    send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 70, .x = 0.5F, .y = 0.25F}});
+    send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 71, .x = 0.375F, .y = 0.5F}});
+    EXPECT_THAT(fingers, ElementsAre(Point{180, 160}, Point{80, 320}));
+
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    EXPECT_FALSE(Runtime::current().isActive());
+    send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}});
+    EXPECT_TRUE(Runtime::current().isActive());
+    EXPECT_FALSE(send({.type = SDL_QUIT}));
+}
+
+TEST(GameInput, MirrorsAControllerThatIsPluggedInAndOut) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    GameInput& input = GameInput::current();
+    advanceFrames();
+    const std::size_t realDevices = input.devices().size();
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 0);
+    advanceFrames();
+    ASSERT_EQ(input.devices().size(), realDevices + 1);
+
+    GameInputDevice* device = input.devices().back();
+    device->enabled = true;
+    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)), 1, SDL_PRESSED);
+    advanceFrames();
+    EXPECT_EQ(device->controls.at(3)->id, "BUTTON_3");
+    EXPECT_EQ(device->controls.at(3)->value(), 1);
+
+    SDL_JoystickDetachVirtual(index);
+    advanceFrames();
+    EXPECT_EQ(input.devices().size(), realDevices);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+#include "platform/display/TextureAtlas.h"
+#include "platform/text/BitmapText.h"
+#include "platform/text/DeviceText.h"
+#include "platform/text/HtmlText.h"
+#include "support/Driver.h"
+
+using namespace support;
+
+namespace {
+
+/// The box around everything that is not black, in stage units.
+Rectangle inkOnScreen() {
+    const Bitmap shot = screenshot();
+    std::optional<Rectangle> ink;
+    for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.pixel(x, y) & 0x808080) {
+                const Rectangle pixel{x / 2.0, y / 2.0, 0.5, 0.5};
+                ink = ink.value_or(pixel).united(pixel);
+            }
+        }
+    }
+    return ink.value_or(Rectangle{});
+}
+
+/// Both kinds of text, in white at size 20.
+class AnyText : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) {
+            const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
+            const auto bitmap = make<BitmapText>();
+            bitmap->setFormat({BitmapFont::load(atlas->getTexture("SQUAREFONT"), assetPath("ui/SQUAREFONT.xml")), 20,
+                               0xFFFFFF, "right"});
+            view = bitmap;
+        } else {
+            const auto device = make<DeviceText>();
+            device->setFormat({.font = "GOTHICB", .size = 20, .color = 0xFFFFFF, .align = "right"});
+            view = device;
+        }
+        startEngine()->addChild(view);
+        view->setText("Tap along to your own songs");
+    }
+
+    Ref<TextView> view;
+};
+
+TEST_P(AnyText, AlignsWrapsAndTruncatesWithinItsBox) {
+    const Size line = view->textSize();
+    view->setBoxWidth(350);
+    EXPECT_NEAR(inkOnScreen().right(), 350, 3);
+    EXPECT_NEAR(inkOnScreen().width, line.width, 4);
+
+    view->setOverflow(Overflow::Wrap);
+    view->setBoxWidth(line.width);
+    EXPECT_EQ(view->textSize().height, line.height) << "it fits the box that it measured";
+    view->setBoxWidth(line.width - 10);
+    EXPECT_NEAR(view->textSize().height, 2 * line.height, 0.01);
+    EXPECT_GT(inkOnScreen().bottom(), line.height * 1.5);
+
+    view->setOverflow(Overflow::Truncate);
+    view->setBoxWidth(100);
+    EXPECT_LE(inkOnScreen().right(), 101);
+    EXPECT_GT(inkOnScreen().width, 70);
+    EXPECT_EQ(view->textSize().height, line.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnyText, testing::Bool(), [](const auto& kind) { return kind.param ? "Bitmap" : "Device"; });
+
+TEST(DeviceText, ShowsMarkupAndChineseAsTheyAreAndFindsItsCaret) {
+    DeviceText text;
+    text.setFormat({.font = "GOTHICB", .size = 20});
+    text.setText("<b>歌曲 ♩♬");
+    EXPECT_EQ(text.missingGlyphCount(), 0);
+    const Rectangle caret = text.caretAt(6);
+    EXPECT_NEAR(caret.x - text.caretAt(3).x, 20, 1);
+    EXPECT_EQ(text.positionAt({caret.x + 2, 10}), 6u);
+}
+
+TEST(HtmlText, ReadsTheSubsetAndSurvivesRubbish) {
+    const HtmlText html("<p>One\n  <font size='30' color=\"#FF8000\">&lt;two&gt;</font></p>\n<br><li>x</i><q <");
+    EXPECT_EQ(html.text, "One <two>\n\n• x<q <");
+    ASSERT_EQ(html.spans.size(), 1u);
+    EXPECT_EQ(html.text.substr(html.spans[0].begin, html.spans[0].end - html.spans[0].begin), "<two>");
+    EXPECT_EQ(html.spans[0].size, 30);
+    EXPECT_EQ(html.spans[0].color, 0xFF8000u);
+
+    DeviceText text;
+    text.setIsHtml(true);
+    text.setText("<p>plain</p><textformat indent='10'><a href='https://example.org/'>link</a></textformat>");
+    EXPECT_EQ(text.linkAt({15, 22}), "https://example.org/");
+    EXPECT_EQ(text.linkAt({5, 22}), "");
+    EXPECT_EQ(text.linkAt({15, 5}), "");
+}
+
+} // namespace

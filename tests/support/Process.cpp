@@ -1,0 +1,65 @@
+#include "support/Process.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Strings.h"
+#include "support/TestEnvironment.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace support {
+
+Process::Process(const std::vector<std::string>& command) {
+    static int count = 0;
+    _outputFile = scratchFolder() / fmt::format("process-{}.txt", ++count);
+    std::vector<char*> arguments;
+    for (const std::string& word : command) {
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    }
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, _outputFile.c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int error = posix_spawnp(&_id, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        throw IOError("Cannot start " + command[0]);
+    }
+}
+
+Process::~Process() {
+    if (_id != 0) {
+        wait(SIGKILL);
+    }
+}
+
+int Process::wait(int signal) {
+    if (_id == 0) {
+        throw Error("The process has already ended.");
+    }
+    kill(_id, signal);
+    int status = 0;
+    waitpid(std::exchange(_id, 0), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string Process::output() const {
+    return readFile(_outputFile);
+}
+
+std::string builtProgram(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+double residentMemory() {
+    return textToNumber(split(readFile("/proc/self/statm"), " ").at(1)) * static_cast<double>(getpagesize()) /
+           (1 << 20);
+}
+
+} // namespace support
