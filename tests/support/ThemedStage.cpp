@@ -7,6 +7,7 @@
 #include "vantor/display/fonts/FontsManager.h"
 #include "vantor/display/locale/LocaleManager.h"
 #include "vantor/display/templates/DefaultTemplate.h"
+#include "vantor/display/theme/AtlasPicture.h"
 #include "vantor/display/theme/DefaultTheme.h"
 
 namespace support {
@@ -53,7 +54,7 @@ Stage* startThemedStage(const std::string& language) {
 }
 
 Texture* picture(std::string_view name) {
-    return DefaultTheme::CurrentTheme()->uiTextureAtlas()->getTexture(name);
+    return atlasPicture(name);
 }
 
 } // namespace support

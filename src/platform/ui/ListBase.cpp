@@ -120,6 +120,8 @@ Size ListBase::arrangeViewPort(Size window) {
     if (!_layout) {
         const Ref<VerticalLayout> layout = make<VerticalLayout>();
         layout->horizontalAlign = HorizontalAlign::Justify;
+        // A row that is taller than the first must not reach into the next.
+        layout->hasVariableItemDimensions = true;
         _layout = layout;
     }
     _windowSize = window;
@@ -180,7 +182,8 @@ bool ListBase::fillRegion(const Rectangle& region) {
             Control* renderer = rendererFor(row);
             placeInCell(renderer, cell);
             const Size size = validatedSize(renderer);
-            if (_layout->measuresEachItem()) {
+            // Only a surprise is worth arranging all the rows again.
+            if (_layout->measuresEachItem() && size != sizeOf(cell.bounds)) {
                 hasSizeChanged |= std::exchange(_measuredSizes[row], size) != size;
             }
         }

@@ -64,6 +64,17 @@ TEST_F(Rows, ADescriptionFillsTheRowUnderItsLabelAndStaysPutWhenRedrawn) {
     EXPECT_EQ(boxOf(renderer->accessory()), description);
 }
 
+TEST_F(Rows, ARowThatWrapsOverManyLinesPushesTheNextOneDown) {
+    std::vector<Ref<SimpleListItemData>> rows;
+    for (const char* description : {"Short", "One\nTwo\nThree\nFour\nFive\nSix\nSeven", "Short"}) {
+        rows.push_back(make<DescriptiveListItemData>(nullptr, "Title", description));
+    }
+    const auto list = listOf(rows, [] { return make<SimpleListItemRenderer>(); });
+    const auto box = [&](int index) { return boxOf(list->itemToItemRenderer(rows[index])); };
+    EXPECT_GT(box(1).height, box(0).height);
+    EXPECT_DOUBLE_EQ(box(2).y, box(1).bottom());
+}
+
 TEST_F(Rows, AnAchievementIsASilhouetteWithItsProgressUntilItUnlocks) {
     const auto achievement = make<AchievementListItemData>("id", picture("icons/gift"), "Collector", "Open gifts");
     achievement->setMaxSteps(3);
