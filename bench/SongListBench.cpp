@@ -1,5 +1,8 @@
 #include "cadenzo/desk/components/SongQuery.h"
-#include "support/TestEnvironment.h"
+#include "cadenzo/desk/screens/SongListScreen.h"
+#include "platform/display/Display.h"
+#include "support/FakeMusicLibrary.h"
+#include "support/Game.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,5 +50,23 @@ void songListFilter(benchmark::State& state, const char* keyword) {
 BENCHMARK_CAPTURE(songListFilter, word, "hits")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(songListFilter, pattern, "a.*s.*9$")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(songListFilter, runaway, "(.*)*(.*)*\\d{9}")->Unit(benchmark::kMillisecond);
+
+/// A frame's update and draw list while the list races past, a new row in each frame.
+void songListScroll(benchmark::State& state) {
+    useTestEnvironment();
+    FakeMusicLibrary::install()->addSongs(NUM_SONGS);
+    startGame();
+    tap("Play");
+    advance(2);
+    List* list = SongListScreen::CurrentScreen()->list();
+    for (auto _ : state) {
+        list->scrollToPosition(NaN, list->verticalScrollPosition() + 60);
+        advanceFrames();
+        Display::current().paint({0, 0, 720, 1280});
+    }
+    state.counters["renderers"] = list->rendererCount();
+    state.SetLabel("10,000 songs; target: 17 ms, the full frame rate");
+}
+BENCHMARK(songListScroll)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -36,7 +36,7 @@ GeneralView::GeneralView(double height, double rowHeight, double margin) : BaseV
 
 void GeneralView::addLevel(double ringSize) {
     PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
-    const Point centre = _designer->getPoint({"level"}, Border::MIDDLE_CENTER);
+    const Point centre = _designer->getPoint({"level"}, Border::MIDDLE_CENTER) + Point{0, 4};
 
     _expBar = player->createExpBar(ringSize);
     addChild(_expBar);

@@ -38,7 +38,7 @@ SongListItemRenderer::SongListItemRenderer(DisplayObject* separator, bool hasBub
     setPadding(MARGIN);
     setPaddingLeft(_songIcon->width() + 3);
     setAccessarySize(NaN, NaN, KEEP_ACCESSORY_PLACE, true);
-    styleNameList().add(SongListItem::FONT_SONG_NAME_LEFT);
+    setLabelFactory([] { return GUIUtil::createGUIRenderer({}, SongListItem::FONT_SONG_NAME_LEFT); });
     setTruncateLabel(true);
 }
 
