@@ -15,6 +15,7 @@
 #include "support/Plays.h"
 #include "vantor/data/settings/SettingManager.h"
 #include "vantor/display/locale/LocaleManager.h"
+#include "vantor/game/planes/InterfacePlane.h"
 
 using namespace support;
 using namespace cadenzo;

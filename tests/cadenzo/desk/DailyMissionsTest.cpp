@@ -3,6 +3,7 @@
 #include "cadenzo/desk/responseBoxes/StartQuestResponseBox.h"
 #include "platform/display/MovieClip.h"
 #include "support/Game.h"
+#include "support/Plays.h"
 
 #include <set>
 
@@ -70,6 +71,26 @@ TEST(DailyMissions, ThereAreThreeADay) {
     EXPECT_TRUE(showsText("Remaining Missions: 3"));
     abortMission();
     EXPECT_THAT(findAll<MovieClip>(tomorrow), testing::IsEmpty());
+}
+
+TEST(DailyMissions, AWonSongPaysItsRewardAndLeadsBackToTheNextMission) {
+    chartedSong({.seconds = 151, .artist = "Band", .options = "-ar 8000 -ac 1"});
+    openMissions();
+    tap("Start");
+    tap("Start");
+    ASSERT_TRUE(waitUntil([] {
+        advanceFrames();
+        return findLabel("Ready!") || (currentPlay() && currentPlay()->isGameReady());
+    }));
+    ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
+    ASSERT_TRUE(advanceUntil([] { return showsText("Well Done!"); }));
+    advance(1);
+    tap("Back To Menu");
+    advance(2);
+
+    EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance(), 10);
+    EXPECT_TRUE(showsText("Remaining Missions: 2"));
+    EXPECT_EQ(findAll<MovieClip>(find<DailyQuestResponseBox>()).size(), 1U);
 }
 
 TEST(DailyMissions, WithoutASongNothingIsCounted) {

@@ -88,7 +88,11 @@ struct Leaderboard : testing::Test {
         advanceFrames(2);
         tap(find<BaseResponseBox>()->getTemplate()->respRight());
         advanceFrames(2);
-        return shownTexts(find<List>());
+        std::vector<std::string> lines;
+        for (const ItemRenderer* row : findAll<ItemRenderer>()) {
+            lines.push_back(row->label() + " " + shownTexts(row->accessory()).front());
+        }
+        return lines;
     }
 
     Ref<LocalGameCenterManager> center = make<LocalGameCenterManager>();
@@ -99,8 +103,8 @@ TEST_F(Leaderboard, KeepsTheHighestScoresThatWereConfirmed) {
     submit("Ann", 9);
     submit("Bo", 100);
     submit("Cy", 20);
-    submit("Di", 500, "Cancel");
-    EXPECT_THAT(shownBoard(), ElementsAre("Name", "Score", "1. Bo", "100", "2. Cy", "20"));
+    submit("Di", 500, "Back");
+    EXPECT_THAT(shownBoard(), ElementsAre("Name Score", "1. Bo 100", "2. Cy 20"));
 }
 
 TEST_F(Leaderboard, WhereTheLowestWinsItKeepsTheLowest) {
@@ -108,7 +112,7 @@ TEST_F(Leaderboard, WhereTheLowestWinsItKeepsTheLowest) {
     submit("Ann", 9);
     submit("Bo", 100);
     submit("Cy", 20);
-    EXPECT_THAT(shownBoard(), ElementsAre("Name", "Score", "1. Ann", "9", "2. Cy", "20"));
+    EXPECT_THAT(shownBoard(), ElementsAre("Name Score", "1. Ann 9", "2. Cy 20"));
 }
 
 } // namespace

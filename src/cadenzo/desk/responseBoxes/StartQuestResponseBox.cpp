@@ -1,6 +1,7 @@
 #include "cadenzo/desk/responseBoxes/StartQuestResponseBox.h"
 
 #include "cadenzo/FrameResource.h"
+#include "cadenzo/data/Translation.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/data/songs/BaseSongData.h"
 #include "cadenzo/desk/responseBoxes/DailyQuestResponseBox.h"
@@ -107,7 +108,7 @@ void StartQuestResponseBox::templateInitializeHandler() {
     }
     briefing.rule();
     briefing.heading("icons/treasure", "Reward:");
-    briefing.detail(fmt::format("{} Energy", reward()), "icons/energy");
+    briefing.detail(fmt::format("{} {}", reward(), Translation::_LOCALE_WORD_ENERGY()), "icons/energy");
 }
 
 void StartQuestResponseBox::leftButtonTriggerHandler() {
