@@ -80,8 +80,9 @@ TEST(DailyMissions, AWonSongPaysItsRewardAndLeadsBackToTheNextMission) {
     tap("Start");
     ASSERT_TRUE(waitUntil([] {
         advanceFrames();
-        return findLabel("Ready!") || (currentPlay() && currentPlay()->isGameReady());
+        return findLabel("Ready!") != nullptr;
     }));
+    tap("Ready!");
     ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
     ASSERT_TRUE(advanceUntil([] { return showsText("Well Done!"); }));
     advance(1);
