@@ -4,6 +4,7 @@
 #include "cadenzo/ServiceSetup.h"
 #include "cadenzo/data/Constants.h"
 #include "cadenzo/data/Pictures.h"
+#include "cadenzo/data/Translation.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/desk/responseBoxes/OptionResponseBox.h"
 #include "cadenzo/desk/screens/AboutScreen.h"
@@ -16,9 +17,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
+#include "platform/storage/Database.h"
 #include "vantor/data/local/LConsumableData.h"
 #include "vantor/data/local/LDeviceUID.h"
 #include "vantor/data/settings/SettingManager.h"
+#include "vantor/display/GUIUtil.h"
 #include "vantor/display/locale/LocaleManager.h"
 #include "vantor/display/social/SocialManager.h"
 #include "vantor/game/func/FuncLoader.h"
@@ -59,6 +62,7 @@ void Test::onCreated() {
     if (CURRENT_WORLD() != this) {
         return;
     }
+    Database::onCannotSave = tied(this, [this] { warnOfUnsavedProgress(); });
     // Before any address is built or any text is looked up.
     _uriChecker->switchURI();
     LocaleManager::CurrentMangaer()->readLanguageXML(readFile(assetPath("locale.xml")));
@@ -91,6 +95,17 @@ void Test::onWorldCreationCompleted() {
     LocaleManager::CurrentMangaer()->init();
     _uiAtlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
     Runtime::current().post(this, [this] { afterLoadTextureFunc(); });
+}
+
+void Test::warnOfUnsavedProgress() {
+    Runtime::current().post(this, [this] {
+        // The alert needs the theme, and must not cover the lanes.
+        if (!_mainScreen || isPlaying()) {
+            warnOfUnsavedProgress();
+        } else {
+            GUIUtil::createAlertOnIssue(Translation::_LOCALE_MESSAGE_RECORDS_NOT_SAVE());
+        }
+    });
 }
 
 void Test::showLoadingMovie() {

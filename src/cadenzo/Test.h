@@ -38,6 +38,7 @@ protected:
     void onCreated() override;
 
 private:
+    void warnOfUnsavedProgress();
     void showLoadingMovie();
     void afterLoadTextureFunc();
     void createScreens(const DefaultTemplate& screenTemplate);

@@ -1,6 +1,7 @@
 #include "platform/storage/Database.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
 #include <fmt/core.h>
@@ -83,7 +84,7 @@ template <class Work>
 void inTransaction(sqlite3* connection, Work work) {
     execute(connection, "BEGIN IMMEDIATE");
     try {
-        work();
+        work(connection);
         execute(connection, "COMMIT");
     } catch (...) {
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -111,14 +112,53 @@ void setDatabaseAside(const fs::path& file) {
     }
 }
 
+void setUp(sqlite3* connection) {
+    for (const char* sql : SET_UP) {
+        execute(connection, sql);
+    }
+}
+
+/// Replaces all of `to` in one transaction.
+bool copyDatabase(sqlite3* from, sqlite3* to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    const bool isDone = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+    return sqlite3_backup_finish(backup) == SQLITE_OK && isDone;
+}
+
 } // namespace
 
 Database& Database::current() {
-    static Database database(prepareDataFolder() / FILE_NAME);
+    static Database database;
     return database;
 }
 
-Database::Database(const fs::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database() {
+    try {
+        openOrReplace(prepareDataFolder() / FILE_NAME);
+    } catch (const IOError& error) {
+        // What could not be read must never be overwritten, so the file is left alone for the rest of the run.
+        _connection.reset();
+        goOnInMemory(error);
+    }
+}
+
+Database::Database(const fs::path& file) {
+    openOrReplace(file);
+}
+
+Database::~Database() {
+    catchUp();
+}
+
+Database::Connection Database::connect(const std::string& path) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path.c_str(), &opened);
+    Connection connection(opened, sqlite3_close);
+    check(opened, result);
+    return connection;
+}
+
+void Database::openOrReplace(const fs::path& file) {
     try {
         open(file);
     } catch (const DamageError&) {
@@ -131,20 +171,51 @@ Database::Database(const fs::path& file) : _connection(nullptr, sqlite3_close) {
 }
 
 void Database::open(const fs::path& file) {
-    sqlite3* connection = nullptr;
-    const int result = sqlite3_open(fs::absolute(file).c_str(), &connection);
-    _connection.reset(connection);
-    check(connection, result);
-    sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
-    checkIntegrity(connection);
-    for (const char* sql : SET_UP) {
-        execute(connection, sql);
+    _connection = connect(fs::absolute(file));
+    sqlite3_busy_timeout(_connection.get(), BUSY_TIMEOUT_MS);
+    if (sqlite3_exec(_connection.get(), "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // On a full disk there is no room for the log's index. A connection that shares nothing keeps it in memory.
+        sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        _connection = connect(fs::absolute(file));
+        execute(_connection.get(), "PRAGMA locking_mode = EXCLUSIVE");
     }
+    checkIntegrity(_connection.get());
+    setUp(_connection.get());
+}
+
+void Database::change(const std::function<void(sqlite3*)>& work) {
+    if (!_inMemory) {
+        try {
+            inTransaction(_connection.get(), work);
+            return;
+        } catch (const IOError& error) {
+            goOnInMemory(error);
+        }
+    }
+    inTransaction(_inMemory.get(), work);
+    catchUp();
+}
+
+void Database::catchUp() {
+    if (_inMemory && _connection && copyDatabase(_inMemory.get(), _connection.get())) {
+        _inMemory.reset();
+    }
+}
+
+void Database::goOnInMemory(const std::exception& failure) {
+    Connection memory = connect(":memory:");
+    if (!onCannotSave || (_connection && !copyDatabase(_connection.get(), memory.get()))) {
+        throw;
+    }
+    setUp(memory.get());
+    _inMemory = std::move(memory);
+    trace("[WARNING] Progress is not being saved. {}", failure.what());
+    onCannotSave();
 }
 
 std::map<std::string, Bytes> Database::readAll(const std::string& group) {
     std::map<std::string, Bytes> entries;
-    Statement rows(_connection.get(), "SELECT name, content FROM entries WHERE store = ?", group);
+    Statement rows(newest(), "SELECT name, content FROM entries WHERE store = ?", group);
     while (rows.step()) {
         entries.emplace(rows.column<std::string>(0), rows.column<Bytes>(1));
     }
@@ -152,31 +223,31 @@ std::map<std::string, Bytes> Database::readAll(const std::string& group) {
 }
 
 std::optional<Bytes> Database::read(const std::string& group, const std::string& name) {
-    Statement row(_connection.get(), "SELECT content FROM entries WHERE store = ? AND name = ?", group, name);
+    Statement row(newest(), "SELECT content FROM entries WHERE store = ? AND name = ?", group, name);
     return row.step() ? std::optional(row.column<Bytes>(0)) : std::nullopt;
 }
 
 void Database::write(const std::string& group, const Changes& changes) {
-    inTransaction(_connection.get(), [&] {
+    change([&](sqlite3* connection) {
         for (const auto& [name, content] : changes) {
             if (content) {
-                execute(_connection.get(), "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)", group, name, *content);
+                execute(connection, "INSERT OR REPLACE INTO entries VALUES (?, ?, ?)", group, name, *content);
             } else {
-                removeEntry(_connection.get(), group, name);
+                removeEntry(connection, group, name);
             }
         }
     });
 }
 
 void Database::removeAll(const std::string& group) {
-    execute(_connection.get(), "DELETE FROM entries WHERE store = ?", group);
+    change([&](sqlite3* connection) { execute(connection, "DELETE FROM entries WHERE store = ?", group); });
 }
 
 void Database::setEntryAside(const std::string& group, const std::string& name) {
-    inTransaction(_connection.get(), [&] {
-        execute(_connection.get(), "INSERT INTO damaged_entries SELECT * FROM entries WHERE store = ? AND name = ?",
-                group, name);
-        removeEntry(_connection.get(), group, name);
+    change([&](sqlite3* connection) {
+        execute(connection, "INSERT INTO damaged_entries SELECT * FROM entries WHERE store = ? AND name = ?", group,
+                name);
+        removeEntry(connection, group, name);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Value.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,11 +19,16 @@ public:
     /// New contents by entry name; nothing removes the entry.
     using Changes = std::map<std::string, std::optional<Bytes>>;
 
+    /// Lets the game go on when the file cannot be opened or written. With this set, such a failure is not thrown: it
+    /// is reported here, and the data lives on in memory. Every later change tries the file again, if it was opened.
+    static inline std::function<void()> onCannotSave;
+
     /// The database in the data folder, opened at first use.
     static Database& current();
 
     /// A damaged file is set aside and replaced by an empty one. Throws when it is unusable in another way.
     explicit Database(const std::filesystem::path& file);
+    ~Database();
 
     std::map<std::string, Bytes> readAll(const std::string& group);
     std::optional<Bytes> read(const std::string& group, const std::string& name);
@@ -35,9 +41,23 @@ public:
     void setEntryAside(const std::string& group, const std::string& name);
 
 private:
-    void open(const std::filesystem::path& file);
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+    Database();
+
+    static Connection connect(const std::string& path);
+    void openOrReplace(const std::filesystem::path& file);
+    void open(const std::filesystem::path& file);
+    /// Runs `work` as one transaction.
+    void change(const std::function<void(sqlite3*)>& work);
+    /// For use in a handler of a failure, which it rethrows when nobody would be told.
+    void goOnInMemory(const std::exception& failure);
+    void catchUp();
+    sqlite3* newest() const { return _inMemory ? _inMemory.get() : _connection.get(); }
+
+    Connection _connection{nullptr, nullptr};
+    /// The whole database, while the file lags behind it.
+    Connection _inMemory{nullptr, nullptr};
 };
 
 } // namespace platform
