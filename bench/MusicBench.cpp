@@ -1,6 +1,6 @@
 #include "platform/media/MusicLibrary.h"
-#include "support/Commands.h"
 #include "support/MusicFiles.h"
+#include "support/Process.h"
 #include "support/TestEnvironment.h"
 
 #include <benchmark/benchmark.h>

@@ -111,7 +111,7 @@ public:
     Desktop() {
         std::string display;
         EXPECT_TRUE(eventually([&] { return (display = _server.output()).ends_with('\n'); }));
-        setenv("DISPLAY", (":" + split(trim(display), "\n").back()).c_str(), 1);
+        setenv("DISPLAY", (":" + std::string(trim(display))).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
     }
     ~Desktop() { _server.wait(SIGTERM); }
@@ -130,7 +130,7 @@ public:
         const std::string x = std::to_string(toInt32(middle.x));
         const std::string y = std::to_string(toInt32(middle.y) + WINDOW_TOP);
         // It waits for a transition to end, and leaves again, since a button under the pointer looks different.
-        Process({"xdotool", "sleep", "0.6", "mousemove", x, y, "click", "1", "mousemove", "0", "0"}).wait();
+        runCommand({"xdotool", "sleep", "0.6", "mousemove", x, y, "click", "1", "mousemove", "0", "0"});
     }
 
 private:
@@ -146,20 +146,20 @@ TEST(RealWindow, ANewPlayerClicksIntoTheTutorialHitsANoteByKeyAndLeaves) {
     Process game(command);
 
     for (const Sight& control : std::span(sights).first(sights.size() - 1)) {
-        ASSERT_TRUE(eventually([&] { return Desktop::shows(control); })) << control.name << "\n" << game.output();
+        ASSERT_TRUE(eventually([&] { return Desktop::shows(control); })) << control.name << "\n" << game.errors();
         Desktop::click(control);
     }
     EXPECT_FALSE(Desktop::shows(sights.back()));
     EXPECT_TRUE(eventually([&] {
-        Process({"xdotool", "type", "--delay", "40", "dfjk"}).wait();
+        runCommand({"xdotool", "type", "--delay", "40", "dfjk"});
         return Desktop::shows(sights.back());
     }));
 
     Process second(command);
-    EXPECT_EQ(second.wait(), 0);
-    EXPECT_THAT(second.output(), testing::HasSubstr("already running"));
-    EXPECT_EQ(game.wait(SIGTERM), 0) << game.output();
-    EXPECT_THAT(game.output(), testing::Not(testing::HasSubstr("Uncaught")));
+    EXPECT_EQ(second.wait().status, 0);
+    EXPECT_THAT(second.errors(), testing::HasSubstr("already running"));
+    EXPECT_EQ(game.wait(SIGTERM).status, 0) << game.errors();
+    EXPECT_THAT(game.errors(), testing::Not(testing::HasSubstr("Uncaught")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/desk/screens/SongListScreen.h"
+#include "platform/device/Device.h"
 #include "platform/display/Display.h"
 #include "platform/display/TouchProcessor.h"
 #include "platform/ui/Button.h"
@@ -30,7 +31,8 @@ public:
         static constexpr Habit habits[] = {
             {250, &Monkey::tapButton}, {150, &Monkey::tapAnywhere}, {180, &Monkey::moveFinger}, {250, &Monkey::useKey},
             {20, &Monkey::type},       {30, &Monkey::scroll},       {10, &Monkey::changeFocus}, {50, &Monkey::stall},
-            {1, &Monkey::changeDate},  {2, &Monkey::findEnergy},    {57, &Monkey::look}};
+            {1, &Monkey::changeDate},  {2, &Monkey::findEnergy},    {22, &Monkey::look},        {30, &Monkey::pickSong},
+            {5, &Monkey::playWell}};
         int roll = below(1000);
         const Habit* habit = habits;
         for (; roll >= habit->weight; ++habit) {
@@ -88,6 +90,21 @@ private:
         const Point point = anywhere();
         turnWheel(point, below(21) - 10);
     }
+    void pickSong() {
+        for (int i = 0; i < 40 && Device::current().isTextInputActive(); ++i) {
+            pressKey(KeyboardEvent::DELETE);
+            pressKey(KeyboardEvent::BACKSPACE);
+        }
+        if (const auto* songs = find<SongListScreen>()) {
+            tapAt({100, 150.0 + below(200)});
+            tapAt(middleOf(songs->btnNext()));
+        }
+    }
+    void playWell() {
+        if (currentPlay()) {
+            ScriptedPlayer().playFor(below(10));
+        }
+    }
     void changeFocus() { Runtime::current().setActive(!Runtime::current().isActive()); }
     void stall() { manualClock().advance(below(20) == 0 ? below(60) : below(100) / 100.0); }
     void changeDate() { manualClock().setDate({Date::now().time + (below(96) - 24) * 3600e3}); }
@@ -100,9 +117,9 @@ private:
 class StressMonkey : public testing::TestWithParam<unsigned> {};
 
 TEST_P(StressMonkey, RandomInputBreaksNothing) {
-    makeMusicFile("short.wav", {.seconds = 8});
-    makeMusicFile("second.wav", {.seconds = 10, .hitsPerSecond = 5});
-    makeMusicFile("locked.m4p", {.seconds = 5});
+    makeMusicFile("first.wav", {.seconds = 61});
+    makeMusicFile("second.wav", {.seconds = 62, .hitsPerSecond = 5});
+    makeMusicFile("locked.m4p", {.seconds = 63});
     // Half the monkeys are new to the game, and half are past its introductions.
     GetParam() % 2 == 0 ? launchGame() : startGame();
 

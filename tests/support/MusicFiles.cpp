@@ -3,7 +3,7 @@
 #include "platform/audio/Pcm.h"
 #include "platform/core/Strings.h"
 #include "platform/media/PcmReader.h"
-#include "support/Commands.h"
+#include "support/Process.h"
 #include "support/TestEnvironment.h"
 
 #include <fstream>

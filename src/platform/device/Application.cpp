@@ -74,6 +74,9 @@ int run(const Options& options, const std::function<Ref<Object>()>& start) {
     Window window;
     Mixer::current().setOutput(openSpeakerOutput());
     AudioExtension::install();
+    // An empty frame takes the time that opening the devices took, which the splash would otherwise skip.
+    window.repaint();
+    runtime.runFrame();
     const Ref<Object> app = start();
     if (!options.url.empty()) {
         runtime.post(app, [&] { runtime.announce(Runtime::INVOKE, options.url); });

@@ -4,8 +4,8 @@
 #include "cadenzo/sound/beat/units/Beat.h"
 #include "platform/core/Strings.h"
 #include "platform/media/MusicLibrary.h"
-#include "support/Commands.h"
 #include "support/MusicFiles.h"
+#include "support/Process.h"
 #include "support/TestEnvironment.h"
 
 #include <pugixml.hpp>

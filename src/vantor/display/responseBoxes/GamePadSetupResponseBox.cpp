@@ -191,7 +191,7 @@ void GamePadSetupResponseBox::changeInputHandler(Event& event) {
     }
     for (auto& entry : _bindings) {
         if (entry.second.controlId == control->id) {
-            entry.second.controlId = GameInputRecord::NO_CONTROL;
+            entry.second.controlId = std::string(GameInputRecord::NO_CONTROL);
         }
     }
     Binding& binding = _bindings[_currentFunction];
