@@ -40,6 +40,17 @@ std::pair<Texture*, double> lookOf(std::string_view msg) {
     return {art.accuracy_texture_text_ok, 0.3};
 }
 
+double riseOf(int stackOffset) {
+    return 240 + 50 * stackOffset;
+}
+
+/// A word rises at a slant, which from an outer lane would carry it off the screen.
+void keepBetweenScreenEdges(DisplayObject* word) {
+    const Rectangle bounds = word->bounds();
+    const double screenWidth = Positions::SCALE_WIDTH() * Positions::SCALE();
+    word->setX(word->x() + std::max(0.0, -bounds.x) - std::max(0.0, bounds.right() - screenWidth));
+}
+
 } // namespace
 
 void HitEffects::show(const BaseGameTrack* lane, std::string_view msg) {
@@ -93,10 +104,15 @@ void HitEffects::showWord(const BaseGameTrack* lane, std::string_view msg) {
 
     DisplayObject* container = word.picture->parent();
     container->setPosition(lane->touch().x * Positions::SCALE(), lane->touch().y * Positions::SCALE());
+    const double endScale = startScale / 2 + 0.2;
+    container->setScale(endScale);
+    container->setPivotY(riseOf(stackOffset));
+    keepBetweenScreenEdges(container);
+
     container->setScale(startScale / 2);
     container->setPivotY(0);
     container->setAlpha(0);
-    word.rise->setEndValue("scale", startScale / 2 + 0.2);
+    word.rise->setEndValue("scale", endScale);
     word.rise->invalidate();
     word.rise->restart();
 }
@@ -118,7 +134,7 @@ HitEffects::Word HitEffects::createWord(Texture* texture, int stackOffset) {
     CoreScript::PLANE_EFFECT->addChild(container);
 
     const auto hide = [picture = picture.get()] { picture->setVisible(false); };
-    return {picture, Tweener::to(container, 0.425, {{"alpha", 0.95}, {"scale", 1}, {"pivotY", 240 + 50 * stackOffset}},
+    return {picture, Tweener::to(container, 0.425, {{"alpha", 0.95}, {"scale", 1}, {"pivotY", riseOf(stackOffset)}},
                                  {.ease = easing::quartOut, .onComplete = hide})};
 }
 

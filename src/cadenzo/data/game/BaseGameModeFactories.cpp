@@ -137,7 +137,10 @@ Ref<Sprite> BaseGameMode::createBg() {
 
 Ref<Image> BaseGameMode::createBackdrop() {
     Ref<Image> backdrop = createPatch(0x000000);
-    backdrop->setWidth(Positions::SCALE_WIDTH());
+    // The combo's bump narrows the background, which must not bare the sides of the screen.
+    const double overhang = 0.011 * Positions::SCALE_WIDTH();
+    backdrop->setX(-overhang);
+    backdrop->setWidth(Positions::SCALE_WIDTH() + 2 * overhang);
     backdrop->setHeight(Positions::SCALE_HEIGHT());
     return backdrop;
 }

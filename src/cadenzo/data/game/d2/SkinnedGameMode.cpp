@@ -1,5 +1,6 @@
 #include "cadenzo/data/game/d2/SkinnedGameMode.h"
 
+#include "cadenzo/data/Pictures.h"
 #include "vantor/display/GUIUtil.h"
 
 namespace cadenzo {
@@ -8,6 +9,23 @@ namespace {
 
 /// The height of the frame that a lane's picture is drawn in, before it is stretched down the lane.
 constexpr double STRIP_FRAME_HEIGHT = 30;
+
+/// Even behind the texts, then fading out in bands that ease off, so that it shows no edge.
+void addShade(Sprite* background, const Rectangle& area, double alpha) {
+    constexpr std::uint32_t COLOR = 0x0A3D6B;
+    constexpr double BAND_HEIGHT = 40;
+    constexpr std::array STRENGTHS{1.0, 1.0, 0.97, 0.88, 0.68, 0.42, 0.2, 0.06, 0.0};
+    for (std::size_t row = 0; row + 1 < STRENGTHS.size(); ++row) {
+        const Ref<Image> band = createPatch(COLOR, alpha);
+        band->setPosition(area.x, BAND_HEIGHT * static_cast<double>(row));
+        band->setWidth(area.width);
+        band->setHeight(BAND_HEIGHT);
+        for (int corner = 0; corner < 4; ++corner) {
+            band->setVertexAlpha(corner, STRENGTHS[row + corner / 2]);
+        }
+        background->addChild(band);
+    }
+}
 
 /// A skin has no pictures for a spent note, and a pressed note looks like a released one.
 BeatTextures inSlots(const BeatTextures& pictures) {
@@ -58,6 +76,9 @@ Ref<Sprite> SkinnedGameMode::createBg() {
     }
     auto background = make<Sprite>();
     background->addChild(backdrop);
+    if (_skin.background.shadeAlpha > 0) {
+        addShade(background, backdrop->bounds(), _skin.background.shadeAlpha);
+    }
     return background;
 }
 

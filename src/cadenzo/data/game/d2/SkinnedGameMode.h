@@ -34,6 +34,8 @@ struct Skin {
     struct Background {
         std::array<std::uint32_t, 4> colors;
         double alpha = 1;
+        /// Darkens the top, where the title and the score would be lost on these colours.
+        double shadeAlpha = 0;
     };
     /// The colours and alphas are those of a hit's burst too.
     struct Dots {

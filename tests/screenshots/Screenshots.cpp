@@ -1,0 +1,270 @@
+// Takes one tour of the game and writes a picture of each stop. The game starts once per process, so
+// scripts/screenshots runs this once for every screen, language and tour.
+
+#include "cadenzo/StartUp.h"
+#include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "cadenzo/desk/responseBoxes/DailyRewardResponseBox.h"
+#include "cadenzo/desk/responseBoxes/HelpUsResponseBox.h"
+#include "cadenzo/desk/responseBoxes/OpenGiftResponseBox.h"
+#include "cadenzo/desk/responseBoxes/SharingRewardResponseBox.h"
+#include "cadenzo/desk/screens/GameScreen.h"
+#include "cadenzo/desk/screens/MainScreen.h"
+#include "cadenzo/desk/screens/SongListScreen.h"
+#include "platform/device/Device.h"
+#include "support/FakeMusicLibrary.h"
+#include "support/Game.h"
+#include "support/LoopbackServer.h"
+#include "support/Plays.h"
+#include "vantor/display/locale/LocaleManager.h"
+#include "vantor/game/planes/InterfacePlane.h"
+
+#include <iostream>
+#include <map>
+
+using namespace support;
+using namespace cadenzo;
+
+namespace {
+
+constexpr const char* LONG_TITLE = "The Night We Missed the Last Ferry Home (Live at the Old Boathouse)";
+constexpr std::pair<const char*, const char*> SONGS[] = {
+    {"Amber Avenue", "The Tin Weathervanes"},
+    {"Brass and Bicycles", "Zoë Åkerlund"},
+    {"纸灯笼的夏天", "林间小队"},
+    {LONG_TITLE, "Marguerite Oyelaran and the Harbour Lights Orchestra"},
+    {"Copper Moon", "Nine Lanterns"},
+    {"Déjà Vu Tango", "Trío Solsticio"},
+    {"Glass Orchard", "Nine Lanterns"},
+    {"Low Tide Radio", "Pocket Comet"},
+};
+
+/// What each picture's path begins with.
+std::string pathPrefix;
+
+void shoot(std::string_view name, double afterSeconds = 1) {
+    advance(afterSeconds);
+    saveScreenshot(fmt::format("{}{}.png", pathPrefix, name));
+}
+
+void shootAndDismiss(std::string_view name) {
+    shoot(name);
+    dismissPopUps();
+    advance(0.2);
+}
+
+std::string translated(std::string_view english) {
+    return LocaleManager::convertLanguage(english);
+}
+
+void choose(std::string_view english) {
+    tap(translated(english));
+}
+
+void listSongs() {
+    const auto library = FakeMusicLibrary::install();
+    for (const auto& [title, artist] : SONGS) {
+        library->addSong(title, fmt::format("{}.mp3", title), artist);
+    }
+}
+
+/// Reads an introduction to its end.
+void shootPages(std::string_view name) {
+    const auto hasNextPage = [] { return findLabel(translated("Next")) != nullptr; };
+    EXPECT_TRUE(advanceUntil(hasNextPage, 20));
+    for (int page = 1; page < 20; ++page) {
+        shoot(fmt::format("{}-{}", name, page), 0.6);
+        if (!hasNextPage()) {
+            break;
+        }
+        choose("Next");
+    }
+    tap(translated("Start") + "!");
+}
+
+void shootResult(std::string_view name) {
+    EXPECT_TRUE(advanceUntil(shows<CompletionResponseBox>, 60));
+    shoot(name, 4);
+}
+
+void tourFirstRun() {
+    listSongs();
+    const auto app = make<Main>();
+    shoot("splash", 1);
+    shoot("loading", 1.5);
+    EXPECT_TRUE(advanceUntil(shows<MainScreen>, 20));
+    advance(1);
+    shootAndDismiss("language");
+    choose("Play");
+    advance(1);
+    shootPages("welcome");
+    tap(SongListScreen::CurrentScreen()->btnNext());
+    shootPages("tutorial");
+    EXPECT_TRUE(ScriptedPlayer().playToTheEnd());
+    shootResult("tutorial-result");
+    choose("Back To Menu");
+    advance(2);
+    shootPages("after-tutorial");
+}
+
+void tourMenu() {
+    LoopbackServer clock;
+    clock.on("/time", {.headers = {{"Date", "Mon, 15 Jun 2026 12:00:00 GMT"}}});
+    setDeploymentSetting("CLOCK_URL", clock.url("/time"));
+    listSongs();
+    startGame();
+    finishRequests();
+    const MainScreen* menu = find<MainScreen>();
+    shoot("menu");
+    tap(menu->btnSetting);
+    shootAndDismiss("settings");
+
+    tap(menu->btnDailyGift);
+    shoot("daily-rewards");
+    tap(find<DailyRewardResponseBox>()->chests().front());
+    shootAndDismiss("daily-rewards-opened");
+    menu->btnDailyQuest->dispatchEventWith(Event::TRIGGERED);
+    shoot("daily-missions");
+    choose("Start");
+    shootAndDismiss("mission");
+
+    make<HelpUsResponseBox>()->show();
+    shoot("help-us");
+    choose("Rate Us Now");
+    shootAndDismiss("rating");
+
+    tap(menu->btnAbout);
+    shoot("about", 2);
+    for (const auto& [label, name] : {std::pair{GUIUtil::_LOCALE_TITLE_EULA(), "licence"},
+                                      {GUIUtil::_LOCALE_TITLE_TROUBLESHOOTING(), "troubleshooting"},
+                                      {GUIUtil::_LOCALE_TITLE_CREDITS(), "credits"},
+                                      {GUIUtil::_LOCALE_LABEL_REPORT(), "feedback"}}) {
+        tap(label);
+        shootAndDismiss(name);
+    }
+}
+
+void tourSongList() {
+    listSongs();
+    startGame();
+    PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
+    player->addCoin(80);
+    player->addNewGift();
+    choose("Play");
+    advance(1);
+    shootAndDismiss("few-songs");
+    tap("Copper Moon");
+    shoot("songs", 0.5);
+
+    SongListScreen* screen = SongListScreen::CurrentScreen();
+    const auto& rows = screen->list()->dataProvider()->items();
+    const auto isLong = [](const auto& row) { return as<SongListItem>(row)->title() == LONG_TITLE; };
+    screen->list()->setSelectedIndex(static_cast<int>(std::ranges::find_if(rows, isLong) - rows.begin()));
+    for (const auto& [label, name] :
+         {std::pair{"Song", "songs-details"}, {"Sort", "songs-sort"}, {"Find", "songs-find"}}) {
+        choose(label);
+        shoot(name);
+    }
+    screen->showGameMode();
+    shootAndDismiss("game-mode");
+    make<SharingRewardResponseBox>()->show();
+    shootAndDismiss("sharing-reward");
+
+    make<OpenGiftResponseBox>(player)->show();
+    shoot("gift", 0.5);
+    for (int taps = 0; taps < 3; ++taps) {
+        tap(Point{mainStage()->stageWidth() / 2.0, mainStage()->stageHeight() / 2.0});
+        advance(0.6);
+    }
+    shoot("gift-growing", 0.2);
+}
+
+/// Up to the Ready button, without the alert that a short song brings.
+void openPlay(BaseSongData* song, BaseGameMode* mode) {
+    PlayerProxy::CURRENT_PROXY()->addCoin(CoreScript::COIN_SPEND);
+    world()->showPlay(make<CoreScript>(world()->gameScreen(), song, mode), true);
+    EXPECT_TRUE(waitUntil(
+        [] {
+            advanceFrames();
+            return findLabel(translated("Ready") + "!") != nullptr;
+        },
+        120));
+    if (findLabel(translated("Back"))) {
+        choose("Back");
+    }
+}
+
+void pressReady() {
+    tap(translated("Ready") + "!");
+}
+
+void tourPlay() {
+    startGame();
+    const Music music{.seconds = 16, .hitsPerSecond = 3, .title = LONG_TITLE, .artist = "Nine Lanterns"};
+    openPlay(librarySong("ferry.flac", music), modeOf());
+    shoot("analysis");
+    pressReady();
+    ScriptedPlayer player;
+    player.lateness = [](int note) { return note % 5 == 4 ? 0.08 : 0; };
+    EXPECT_TRUE(player.playToTheEnd());
+    shootResult("result");
+    choose("Back To Menu");
+    advance(3);
+    dismissPopUps();
+
+    openPlay(chartedSong({.seconds = 30, .hitsPerSecond = 4}), modeOf());
+    pressReady();
+    advance(4);
+    tap(CoreScript::PLANE_UI->getChildByName("pause"));
+    shoot("pause");
+    choose("Continue");
+    shoot("frozen", 0.5);
+    EXPECT_TRUE(advanceUntil([] { return findLabel(translated("Nope")) != nullptr; }, 60));
+    shoot("time-up");
+    choose("Nope");
+    shootResult("result-lost");
+}
+
+template <class Mode>
+void shootMode(std::string_view name, unsigned lanes) {
+    const Music music{.seconds = 12, .hitsPerSecond = 4, .title = "Copper Moon"};
+    openPlay(chartedSong(music), modeOf<Mode>(Mode::CODE_DIFFICULTY_HARD, lanes));
+    pressReady();
+    ScriptedPlayer().playFor(8.12);
+    shoot(fmt::format("mode-{}", name), 0);
+    tap(CoreScript::PLANE_UI->getChildByName("pause"));
+    advanceFrames(2);
+    choose("Exit");
+    advance(2);
+    dismissPopUps();
+}
+
+void tourModes() {
+    startGame();
+    shootMode<SimpleGameMode>("simple", 4);
+    shootMode<SimpleNightGameMode>("night", 4);
+    shootMode<NotesGameMode>("notes", 5);
+    shootMode<GuitarGameMode>("guitar", 4);
+    shootMode<SkyGameMode>("sky", 3);
+    shootMode<InvaderGameMode>("invader", 6);
+}
+
+const std::map<std::string, ScreenInfo> SCREENS{{"phone", {}}, {"tablet", {1536, 2048, 264}}};
+const std::map<std::string, void (*)()> TOURS{
+    {"first-run", tourFirstRun}, {"menu", tourMenu}, {"songs", tourSongList}, {"play", tourPlay}, {"modes", tourModes}};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5 || !SCREENS.contains(argv[2]) || !TOURS.contains(argv[4])) {
+        std::cerr << "Usage: cadenzo-screenshots DIR phone|tablet en|zh|zh_TW first-run|menu|songs|play|modes\n";
+        return 2;
+    }
+    pathPrefix = fmt::format("{}/{}-{}-", argv[1], argv[2], argv[3]);
+    useTestEnvironment();
+    Device::current().screen = SCREENS.at(argv[2]);
+    BaseRecord("BasicGameSetting", "language").setValue(argv[3]);
+    TOURS.at(argv[4])();
+    EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
+    return testing::Test::HasFailure() ? 1 : 0;
+}
