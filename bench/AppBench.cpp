@@ -1,6 +1,6 @@
-#include "cadenzo/StartUp.h"
-#include "cadenzo/desk/screens/MainScreen.h"
+#include "platform/core/Strings.h"
 #include "platform/display/Display.h"
+#include "platform/display/Movie.h"
 #include "support/Game.h"
 #include "support/Plays.h"
 #include "support/Process.h"
@@ -12,19 +12,24 @@ using namespace cadenzo;
 
 namespace {
 
-/// The work from the program's start to the menu's first picture. The movies' own time passes on the manual clock, so
-/// it does not count; nor does drawing their frames, which happens within that time.
+constexpr double SPLASH_FRAME_RATE = 25;
+constexpr double LOADING_SECONDS = 2;
+
+/// The real program, from its start to the last line that it traces before it draws the menu.
 void StartToMenu(benchmark::State& state) {
     useTestEnvironment();
+    const Movie splash(assetPath("movies/splash.xml"));
     for (auto _ : state) {
-        const auto document = make<Main>();
-        screenshot();
-        advanceUntil(shows<MainScreen>);
-        screenshot();
+        const SystemClock realTime;
+        Process game({builtProgram("cadenzo"), "--data-dir", scratchFolder() / "data", "--music", musicFolder()});
+        if (!waitUntil([&] { return contains(game.errors(), "Activate fb analytics."); })) {
+            state.SkipWithError("The game did not start.");
+        }
+        state.SetIterationTime(realTime.seconds() - (splash.totalFrames() - 1) / SPLASH_FRAME_RATE - LOADING_SECONDS);
     }
-    state.SetLabel("target: 500 ms beyond the splash and the loading movie's 2 s");
+    state.SetLabel("beyond the splash and the loading movie's 2 s; target: 500 ms");
 }
-BENCHMARK(StartToMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartToMenu)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 /// A frame's update and draw list, without the graphics driver.
 void MenuFrame(benchmark::State& state) {

@@ -1,8 +1,10 @@
 #include "cadenzo/StartUp.h"
 
 #include "cadenzo/Test.h"
+#include "cadenzo/UiAtlas.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
+#include "platform/text/FontLibrary.h"
 
 namespace cadenzo {
 
@@ -35,6 +37,11 @@ bool Preloader::initialize() {
     movie->setScale(std::min(1.0, sWidth() * relativeScale / size.width));
     alignRight(movie, size.width, -50 * movie->scaleX());
     alignBottom(movie, size.height);
+    // Once the movie is on the screen, the wait is put to use.
+    Runtime::current().post(this, [] {
+        UI_ATLAS();
+        FontLibrary::current();
+    });
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "cadenzo/Test.h"
 
 #include "cadenzo/ServiceSetup.h"
+#include "cadenzo/UiAtlas.h"
 #include "cadenzo/data/Constants.h"
 #include "cadenzo/data/Pictures.h"
 #include "cadenzo/data/Translation.h"
@@ -93,7 +94,6 @@ void Test::onWorldCreationCompleted() {
     setUpAdverts();
     setUpShareLinks();
     LocaleManager::CurrentMangaer()->init();
-    _uiAtlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
     Runtime::current().post(this, [this] { afterLoadTextureFunc(); });
 }
 
@@ -122,7 +122,7 @@ void Test::showLoadingMovie() {
 
 void Test::afterLoadTextureFunc() {
     _uriChecker->checkURI();
-    setUpTheme(_uiAtlas);
+    setUpTheme(UI_ATLAS());
     setUpSound();
     SettingManager::CurrentManager()->onMuteInvertedFunc = [this] {
         if (Screen* screen = navigator()->activeScreen()) {

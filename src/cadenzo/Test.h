@@ -1,7 +1,6 @@
 #pragma once
 
 #include "cadenzo/Prelude.h"
-#include "platform/display/TextureAtlas.h"
 #include "vantor/constants/URI.h"
 #include "vantor/world/BaseWorld.h"
 
@@ -51,7 +50,6 @@ private:
     Weak<RootClip> _m;
     bool _debug;
     Ref<URI> _uriChecker = make<URI>();
-    Ref<TextureAtlas> _uiAtlas;
 
     Ref<MainScreen> _mainScreen;
     Ref<SongListScreen> _songListScreen;

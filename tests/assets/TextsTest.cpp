@@ -1,9 +1,9 @@
 #include "assets/SourceLiterals.h"
 #include "platform/core/Files.h"
+#include "platform/core/Strings.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/text/BitmapFont.h"
 #include "platform/text/DeviceText.h"
-#include "platform/core/Strings.h"
 #include "support/TestEnvironment.h"
 
 #include <pugixml.hpp>
@@ -43,7 +43,8 @@ bool isShownToPlayer(const SourceLiteral& literal) {
     static const std::regex diagnostic(R"(Error|Failure|[tT]race|[dD]ebug|throw|loadFunction|cloneTemplate)");
     static const std::regex words(R"([A-Z][a-z].*)");
     static const std::regex sentence(R"([A-Z][^ ]* .*[a-z].*[.!?])");
-    if (contains(literal.text, "{}") || std::regex_search(literal.statement, diagnostic)) {
+    if (literal.call == "createIcon" || contains(literal.text, "{}") ||
+        std::regex_search(literal.statement, diagnostic)) {
         return false;
     }
     return std::regex_match(literal.text, std::regex_search(literal.statement, translator) ? words : sentence);

@@ -29,7 +29,7 @@ TEST(SongFilter, BothBoundsOfTheLengthAreInclusive) {
 }
 
 TEST(SongFilter, AKeywordIsAPatternUnlessItIsInvalidOrRunsAway) {
-    const std::string manyAs = std::string(40, 'a') + "!";
+    const std::string manyAs = fmt::format("{:a>41}", "!");
     const SongRows rows = {song("Été (live)"), song("Rain", "Abba", "Gold"), song(manyAs), song("(a+)+$")};
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {"ÉT", {"Été (live)"}},  {"^g.ld$", {"Rain"}},   {"abba|live", {"Été (live)", "Rain"}},

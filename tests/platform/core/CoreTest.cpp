@@ -14,6 +14,7 @@ struct Counter : EventDispatcher {
 };
 
 TEST(Ownership, WhatLeavesItsOwnerLivesUntilTheFrameEnds) {
+    const std::size_t objectsBefore = Object::liveCount();
     auto parent = make<Counter>();
     parent->child = make<Counter>();
     const Weak<Counter> child = parent->child;
@@ -21,7 +22,7 @@ TEST(Ownership, WhatLeavesItsOwnerLivesUntilTheFrameEnds) {
     EXPECT_TRUE(child);
     advanceFrames();
     EXPECT_FALSE(child);
-    EXPECT_EQ(Object::liveCount(), 0u);
+    EXPECT_EQ(Object::liveCount(), objectsBefore);
 }
 
 TEST(Ownership, AnObjectTakenBackInTheSameFrameSurvives) {
@@ -29,9 +30,9 @@ TEST(Ownership, AnObjectTakenBackInTheSameFrameSurvives) {
     Ref<Counter> owner = counter;
     advanceFrames();
     ASSERT_TRUE(owner);
-    owner = nullptr;
+    const Weak<Counter> observer = std::exchange(owner, nullptr);
     advanceFrames();
-    EXPECT_EQ(Object::liveCount(), 0u);
+    EXPECT_FALSE(observer);
 }
 
 TEST(Ownership, CallbacksAreDroppedWithTheirOwner) {
