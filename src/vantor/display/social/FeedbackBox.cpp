@@ -2,7 +2,9 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Engine.h"
 #include "platform/net/Http.h"
+#include "vantor/display/social/SocialManager.h"
 #include "vantor/display/social/SocialParts.h"
 #include "vantor/util/DeviceUtils.h"
 #include "vantor/util/Params.h"
@@ -11,6 +13,7 @@ namespace vantor {
 namespace {
 
 constexpr double CLEAR_BUTTON_SIZE = 50;
+constexpr double REPORT_RETRY_SECONDS = 1;
 constexpr const char* EMAIL_CHARACTERS = "0-9a-zA-Z_.+-@(),";
 
 } // namespace
@@ -112,12 +115,19 @@ void FeedbackBox::send() {
     // The player hears how it went even after closing the dialog.
     Http::send({.url = address.toString()}, nullptr, [self = Ref<FeedbackBox>(this)](const HttpResponse& response) {
         self->_isSending = false;
-        if (response.ok()) {
-            self->completeHandler();
-        } else {
-            self->failureHandler();
-        }
+        self->report(response.ok());
     });
+}
+
+void FeedbackBox::report(bool isSent) {
+    if (!hasShown() && !SocialManager::CURRENT_MANAGER()->canInterruptFunc()) {
+        mainJuggler()->delayCall(this, REPORT_RETRY_SECONDS,
+                                 [self = Ref<FeedbackBox>(this), isSent] { self->report(isSent); });
+    } else if (isSent) {
+        completeHandler();
+    } else {
+        failureHandler();
+    }
 }
 
 void FeedbackBox::completeHandler() {

@@ -40,6 +40,8 @@ private:
     void askToClear();
     static bool requireText(TextField* field, const std::string& complaint);
     void send();
+    /// Once the dialog is closed a play may be running again; the alert then waits for its end.
+    void report(bool isSent);
     void completeHandler();
     void failureHandler() const;
 

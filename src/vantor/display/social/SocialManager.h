@@ -58,7 +58,7 @@ public:
     void popUpRateUsHandler() { rateHandler(); }
     Ref<RatingBox> ratingBoxFactory() const;
 
-    /// A reminder that has had to wait for the statistics is shown only if this agrees: not in the middle of a play.
+    /// What has had to wait for a service is shown only if this agrees: not in the middle of a play.
     std::function<bool()> canInterruptFunc = [] { return true; };
 
 private:

@@ -1,6 +1,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ThemedStage.h"
 #include "vantor/display/social/FeedbackBox.h"
+#include "vantor/display/social/SocialManager.h"
 
 namespace {
 
@@ -75,6 +76,27 @@ TEST_F(Feedback, AServiceThatIsDownOrOffOffersTheFormAndKeepsTheDraft) {
         tap("Back");
     }
     EXPECT_THAT(openedPages(), ElementsAre("https://form.example/", "https://form.example/"));
+}
+
+TEST_F(Feedback, AnAnswerThatComesAfterTheDialogHasClosedWaitsForThePlayToEnd) {
+    bool isPlaying = true;
+    SocialManager::CURRENT_MANAGER()->canInterruptFunc = [&] { return !isPlaying; };
+    server.on("/", {});
+    server.hold();
+    open(server.url());
+    type<TextArea>("Hello");
+    type<TextInput>("me");
+    tap("Submit");
+    tap("Back");
+    server.release();
+    settle();
+    advance(3);
+    EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
+
+    isPlaying = false;
+    advance(2);
+    EXPECT_THAT(PopUpManager::popUps(), SizeIs(1));
+    EXPECT_TRUE(showsText("Thanks for your feedback!"));
 }
 
 TEST_F(Feedback, ClearingAsksFirstAndSparesTheAddress) {
