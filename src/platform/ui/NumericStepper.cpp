@@ -13,6 +13,7 @@ void NumericStepper::onCreated() {
     _decrementButton->addEventListener(Event::TRIGGERED, this, [this] { setValue(value() - step()); });
     _incrementButton->addEventListener(Event::TRIGGERED, this, [this] { setValue(value() + step()); });
     _textInput->textEditor()->setIsMultiline(false);
+    _textInput->textEditor()->setFormat({.font = {}, .align = "center"});
     _textInput->setRestrict("0-9.\\-");
     _textInput->addEventListener(ControlEvent::ENTER, this, &NumericStepper::takeTypedValue);
     _textInput->addEventListener(ControlEvent::FOCUS_OUT, this, &NumericStepper::takeTypedValue);
@@ -29,6 +30,8 @@ void NumericStepper::commit() {
     _textInput->setText(numberToText(value()));
     for (Control* part : parts()) {
         part->setIsEnabled(isEnabled());
+        // The width of the last layout would hold its label back.
+        part->setWidth(NaN);
         part->validate();
     }
 }
@@ -48,7 +51,8 @@ Size NumericStepper::measureContent() {
 void NumericStepper::layout() {
     RangeControl::layout();
     const Rectangle area = contentArea();
-    const double side = std::min(_decrementButton->preferredSize().width, area.width / 3);
+    const Size button = largerOf(_decrementButton->preferredSize(), _incrementButton->preferredSize());
+    const double side = std::min(button.width, area.width / 3);
     fillArea(_decrementButton, {area.x, area.y, side, area.height});
     fillArea(_textInput, {area.x + side, area.y, area.width - 2 * side, area.height});
     fillArea(_incrementButton, {area.right() - side, area.y, side, area.height});

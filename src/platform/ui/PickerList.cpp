@@ -84,6 +84,7 @@ void PickerList::setUpList() {
 }
 
 Size PickerList::measure() {
+    _button->setWidth(explicitWidth());
     _button->validate();
     return _button->preferredSize();
 }

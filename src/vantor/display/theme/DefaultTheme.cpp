@@ -1,6 +1,7 @@
 #include "vantor/display/theme/DefaultTheme.h"
 
 #include "platform/device/Device.h"
+#include "platform/display/Display.h"
 #include "platform/display/Engine.h"
 #include "platform/ui/Callout.h"
 #include "platform/ui/TextEditor.h"
@@ -50,6 +51,7 @@ void DefaultTheme::dispose() {
 }
 
 void DefaultTheme::initializeStage() {
+    Display::current().nativeStage()->color = THEME_BACKGROUND_COLOR;
     mainStage()->color = THEME_BACKGROUND_COLOR;
     if (createBackgroundFunc) {
         _currentBackground = createBackgroundFunc();
