@@ -50,6 +50,8 @@ public:
     void setVolume(double value) { call("setVolume", {value}); }
     /// The seconds into the song that are being heard; -1 on failure.
     double getPosition() { return number("getPosition", -1); }
+    /// Whether the last of the song has been heard, whatever its listed duration.
+    bool hasSoundEnded() { return flag("hasSoundEnded", {}); }
 
     void disableSleep() { call("disableSleep"); }
     void enableSleep() { call("enableSleep"); }

@@ -77,6 +77,7 @@ Value AudioExtension::call(std::string_view function, Arguments arguments) {
         {"stopSound", callable([](Self& self) { self._player.stop(); })},
         {"setVolume", callable([](Self& self, const Value& volume) { self._player.setVolume(volume.toNumber()); })},
         {"getPosition", callable([](Self& self) { return self._player.position(); })},
+        {"hasSoundEnded", callable([](Self& self) { return self._player.hasEnded(); })},
         {"disableSleep", callable([](Self&) { Device::current().setKeepsScreenAwake(true); })},
         {"enableSleep", callable([](Self&) { Device::current().setKeepsScreenAwake(false); })},
     };

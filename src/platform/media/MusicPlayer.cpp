@@ -76,7 +76,7 @@ double MusicPlayer::position() const {
     }
     const double heard = _channel->position() / 1000;
     // Whoever waits for the listed length must see it reached.
-    return _channel->hasEnded() && heard > _duration - MOST_PADDING_SECONDS ? std::max(heard, _duration) : heard;
+    return hasEnded() && heard > _duration - MOST_PADDING_SECONDS ? std::max(heard, _duration) : heard;
 }
 
 } // namespace platform

@@ -20,6 +20,8 @@ public:
 
     /// The seconds into the song that are being heard. An `IOError` without a song, or when it broke off.
     double position() const;
+    /// Whether the last of the song has been heard. In a truncated file that comes before its listed length.
+    bool hasEnded() const { return _channel && _channel->hasEnded() && !_channel->hasFailed(); }
 
 private:
     Ref<SoundChannel> _channel;

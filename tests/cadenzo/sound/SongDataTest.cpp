@@ -1,3 +1,5 @@
+#include "cadenzo/av/AVCenter.h"
+#include "cadenzo/data/Constants.h"
 #include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/data/songs/AVCenterSongData.h"
 #include "cadenzo/data/songs/BuiltInSongs.h"
@@ -134,6 +136,35 @@ TEST_F(SongInPlay, MusicThatBreaksOffIsNeitherAWinNorAFailure) {
     ASSERT_TRUE(ScriptedPlayer().playUntil(shows<Alert>, 30));
     expectAlertThatLeaves(CANNOT_READ);
     EXPECT_FALSE(CoreScript::HAS_PLAYED);
+}
+
+TEST_F(SongInPlay, MusicThatBreaksOffAfterTheWinLeavesTheResultAlone) {
+    CoreScript* play = startPlay(chartedSong({1, 2}, {.seconds = 30}), modeOf());
+    std::filesystem::resize_file(*std::filesystem::directory_iterator(musicFolder()), 1'500'000);
+    ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
+    ASSERT_TRUE(advanceUntil([] { return Constants::AV_CENTER_ANE()->getPosition() < 0; }, 30));
+    advance(1);
+    EXPECT_TRUE(play->isCompleted());
+    EXPECT_FALSE(showsText(CANNOT_READ));
+}
+
+TEST_F(SongInPlay, ASongTruncatedSinceItsAnalysisEndsThePlayAndIsAnalysedAnew) {
+    const auto song = chartedSong({.seconds = 30});
+    std::filesystem::resize_file(*std::filesystem::directory_iterator(musicFolder()), 1'500'000);
+    startPlay(song, modeOf());
+    ASSERT_TRUE(ScriptedPlayer().playUntil(shows<Alert>, 30));
+    expectAlertThatLeaves(CANNOT_READ);
+    EXPECT_FALSE(CoreScript::HAS_PLAYED);
+
+    // The song list asks for more songs.
+    advance(2);
+    tap("Back");
+
+    // It is still listed as 30 seconds long, but its new beats end with its music.
+    CoreScript* play = startPlay(song, modeOf());
+    ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
+    EXPECT_EQ(play->statResult()->totalPerfect(), play->songData()->numBeats());
+    EXPECT_FALSE(showsText(CANNOT_READ));
 }
 
 } // namespace

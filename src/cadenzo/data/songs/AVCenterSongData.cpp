@@ -63,6 +63,23 @@ double AVCenterSongData::musicPosition() const {
     return _center->getPosition();
 }
 
+double AVCenterSongData::soundPosition() {
+    const double position = BaseSongData::soundPosition();
+    const bool isCutShort = _isCallPlaySound && _center->hasSoundEnded() && !isSoundComplete();
+    // The clock rests here for good. Beats beyond it are from before the file was truncated, and would never come.
+    if (isCutShort && hasValidBeats() && timeOf(_beats.back()) > position) {
+        failPlayback();
+        forgetStoredBeats();
+    }
+    return position;
+}
+
+void AVCenterSongData::forgetStoredBeats() const {
+    if (SaveSlotManager* store = SaveSlotManager::CURRENT_MANAGER(); store->hasFileBeats(_url)) {
+        store->writeFileBeats(store->removeFileBeats(nullptr, _url));
+    }
+}
+
 bool AVCenterSongData::isSoundComplete() const {
     return _soundItem && hasMusicReached(_soundItem->duration);
 }

@@ -20,6 +20,8 @@ public:
     void preparation() override;
 
     bool hasPlayedSound() const override { return _hasPlayedSound; }
+    /// Also halts the play when the file has run out with beats still to come, and has the song analysed anew.
+    double soundPosition() override;
     bool isSoundComplete() const override;
     void playSound() override;
     void pauseSound() override;
@@ -31,6 +33,8 @@ protected:
     void saveBeats(bool isIntense) override;
 
 private:
+    void forgetStoredBeats() const;
+
     Ref<AVCenter> _center;
 };
 

@@ -89,12 +89,16 @@ void BaseSongData::onCompleteDetection(SoundSpectrum* spectrum) {
     if (hasValidBeats()) {
         return;
     }
-    // The beats are good for this play even if they cannot be stored.
     const ScopeExit release([this] { std::exchange(_beatDetect, nullptr)->dispose(); });
     _beats = _beatDetect->detectBeats();
     trace("Complete Detection: {} {} {} {}", SoundSpectrum::SPECTRUM_PER_SECOND, _beats.size(),
           numberToText(_beatDetect->overAvgEnergyRatio()), numberToText(_beatDetect->overAvgEnergyCumRatio()));
-    saveBeats(_beatDetect->hasManyBeats());
+    try {
+        saveBeats(_beatDetect->hasManyBeats());
+    } catch (const IOError& error) {
+        // The player has been told, and the beats are good for this play.
+        trace("[WARNING] {}", error.what());
+    }
 }
 
 void BaseSongData::onFailureDetection(SoundSpectrum* /*spectrum*/) {
@@ -128,6 +132,10 @@ void BaseSongData::preparation() {
 
 void BaseSongData::failPlayback() {
     if (script) {
+        // The music runs on behind the result, and the result stands whatever becomes of it.
+        if (script->isCompleted()) {
+            return;
+        }
         script->pauseGame();
     }
     showFailure(Translation::_LOCALE_MESSAGE_ERROR_READ_SOUND_DATA());

@@ -79,7 +79,7 @@ public:
 
     virtual bool hasPlayedSound() const { return _soundChannel != nullptr; }
     /// The song clock: seconds since the lead-in began. If the music has broken off, this halts the play with an alert.
-    double soundPosition();
+    virtual double soundPosition();
     virtual bool isSoundComplete() const;
 
     virtual void playSound();
@@ -100,6 +100,8 @@ protected:
     virtual double musicPosition() const;
     /// Whether the music is in the last second of a song of that length, or past it.
     bool hasMusicReached(double duration) const;
+    /// The time on the song clock at which the beat's note is spawned.
+    static double timeOf(const Beat& beat);
     /// Stores the beats that the analysis has found.
     virtual void saveBeats(bool isIntense);
     /// The lead-in: the time that a note takes to the hit line, and a little more.

@@ -49,6 +49,10 @@ void BaseSongData::createChordBeats(BeatList& beats) {
     }
 }
 
+double BaseSongData::timeOf(const Beat& beat) {
+    return beat.startTimeIndex() / STEPS_PER_SECOND;
+}
+
 void BaseSongData::update(double curPosition) {
     const int step = script->timer()->totalElapseFrames();
     if (!std::exchange(_hasPlayedSound, true)) {
@@ -60,7 +64,7 @@ void BaseSongData::update(double curPosition) {
     }
     for (; !isAllBeatsOut(); ++_beatIndex) {
         const Beat& beat = _beats[_beatIndex];
-        const double time = beat.startTimeIndex() / STEPS_PER_SECOND;
+        const double time = timeOf(beat);
         if (time > curPosition) {
             break;
         }
