@@ -105,6 +105,15 @@ TEST_F(SongRecords, DamagedFilesAreSetAsideWithOneAlertEach) {
     EXPECT_TRUE(restarted.hasFileBeats("a") && restarted.getFileRecord("a"));
 }
 
+TEST_F(SongRecords, FilesThatCanNeitherBeReadNorSetAsideAlertOnceEach) {
+    writeFile(prepareDataFolder() / "documents", "not a folder");
+    SaveSlotManager manager;
+    EXPECT_TRUE(manager.getFileBeats("a").empty());
+    EXPECT_TRUE(manager.getFileBeats("b").empty());
+    advanceFrames();
+    EXPECT_EQ(findAll<Alert>().size(), 2U);
+}
+
 TEST_F(SongRecords, CachedBeatsOutliveTheRun) {
     SaveSlotManager().saveBeatsOnFile("calm", false, beatsAt({12}));
     EXPECT_EQ(textOf(BEATS), R"(<song>

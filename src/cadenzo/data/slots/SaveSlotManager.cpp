@@ -46,16 +46,19 @@ Document parseFile(const std::filesystem::path& path, const char* rootName) {
     return document;
 }
 
-/// Null when the file could not be read. It has then been set aside, and the player told `failure`.
-Document readOrSetAside(const char* fileName, const char* rootName, const SharedText& failure) {
+/// Null when the file could not be read. It has then been set aside, if its folder allows.
+Document readOrSetAside(const char* fileName, const char* rootName) {
     try {
         return parseFile(pathOf(fileName), rootName);
     } catch (const Error& error) {
         trace("[WARNING] {}", error.what());
-        guarded([fileName] { setAside(pathOf(fileName)); });
-        GUIUtil::createAlertOnIssue(failure());
-        return nullptr;
     }
+    try {
+        setAside(pathOf(fileName));
+    } catch (const Error& error) {
+        trace("[WARNING] {}", error.what());
+    }
+    return nullptr;
 }
 
 void writeDocument(const char* fileName, const pugi::xml_document& document) {
@@ -112,9 +115,10 @@ SaveSlotManager::SaveSlotManager() {
 
 void SaveSlotManager::loadRecordsOnFile() {
     _fileRecordGroup = make<GroupSongSlotData>();
-    if (const Document file =
-            readOrSetAside(RECORD_FILE_NAME, "records", Translation::_LOCALE_MESSAGE_RECORDS_NOT_LOAD)) {
+    if (const Document file = readOrSetAside(RECORD_FILE_NAME, "records")) {
         _fileRecordGroup->fromXML(file->document_element());
+    } else {
+        GUIUtil::createAlertOnIssue(Translation::_LOCALE_MESSAGE_RECORDS_NOT_LOAD());
     }
 }
 
@@ -156,8 +160,13 @@ void SaveSlotManager::loadBeatsOnFile() {
 }
 
 Document SaveSlotManager::readBeatsXML() {
-    if (Document file = readOrSetAside(BEAT_FILE_NAME, SONG, Translation::_LOCALE_MESSAGE_NOTES_NOT_LOAD)) {
+    Document file = readOrSetAside(BEAT_FILE_NAME, SONG);
+    const bool isPlayerTold = std::exchange(_isCacheUnreadable, !file);
+    if (file) {
         return file;
+    }
+    if (!isPlayerTold) {
+        GUIUtil::createAlertOnIssue(Translation::_LOCALE_MESSAGE_NOTES_NOT_LOAD());
     }
     _fileBeatLists.clear();
     return emptyDocument(SONG);

@@ -67,6 +67,8 @@ private:
     BeatDocument _localBeats;
     std::set<std::string> _fileBeatLists;
     std::map<std::string, bool> _intenseDict;
+    /// A cache that cannot be set aside fails at every read, but the player is told only once.
+    bool _isCacheUnreadable = false;
 };
 
 } // namespace cadenzo
