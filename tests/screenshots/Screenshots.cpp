@@ -42,7 +42,8 @@ constexpr std::pair<const char*, const char*> SONGS[] = {
 /// What each picture's path begins with.
 std::string pathPrefix;
 
-void shoot(std::string_view name, double afterSeconds = 1) {
+/// The usual wait ends when whatever blinks is at its brightest.
+void shoot(std::string_view name, double afterSeconds = 1.55) {
     advance(afterSeconds);
     saveScreenshot(fmt::format("{}{}.png", pathPrefix, name));
 }
@@ -154,7 +155,7 @@ void tourSongList() {
     advance(1);
     shootAndDismiss("few-songs");
     tap("Copper Moon");
-    shoot("songs", 0.5);
+    shoot("songs");
 
     SongListScreen* screen = SongListScreen::CurrentScreen();
     const auto& rows = screen->list()->dataProvider()->items();
@@ -171,7 +172,7 @@ void tourSongList() {
     shootAndDismiss("sharing-reward");
 
     make<OpenGiftResponseBox>(player)->show();
-    shoot("gift", 0.5);
+    shoot("gift");
     for (int taps = 0; taps < 3; ++taps) {
         tap(Point{mainStage()->stageWidth() / 2.0, mainStage()->stageHeight() / 2.0});
         advance(0.6);
@@ -214,11 +215,10 @@ void tourPlay() {
 
     openPlay(chartedSong({.seconds = 30, .hitsPerSecond = 4}), modeOf());
     pressReady();
-    advance(4);
+    shoot("frozen", 3.5);
     tap(CoreScript::PLANE_UI->getChildByName("pause"));
     shoot("pause");
     choose("Continue");
-    shoot("frozen", 0.5);
     EXPECT_TRUE(advanceUntil([] { return findLabel(translated("Nope")) != nullptr; }, 60));
     shoot("time-up");
     choose("Nope");
