@@ -33,6 +33,8 @@
 
 #include <algorithm>
 
+#include <numbers>
+
 namespace cadenzo {
 
 namespace {
@@ -54,6 +56,23 @@ void setUpGameCenter() {
     };
 }
 
+/// The engine has been built for the turned screen, while the screens are still laid out upright.
+void swapStageSides() {
+    mainStage()->setStageSize(mainStage()->stageHeight(), mainStage()->stageWidth());
+}
+
+void turnStageContent() {
+    const Stage* stage = mainStage();
+    const double aspect = stage->stageHeight() / stage->stageWidth();
+    for (int index = 0; index < stage->numChildren(); ++index) {
+        DisplayObject* child = stage->getChildAt(index);
+        child->setScaleX(child->scaleX() * aspect);
+        child->setScaleY(child->scaleY() / aspect);
+        child->setY(stage->stageHeight());
+        child->setRotation(-std::numbers::pi / 2);
+    }
+}
+
 } // namespace
 
 Test::Test(RootClip* rootClip, bool debug)
@@ -72,6 +91,7 @@ void Test::onCreated() {
     const ScreenInfo& screen = Device::current().screen;
     TABLET_DENSITY_MULTIPLIER = screen.width / 2 < 420 || screen.height / 2 < 270 ? 1.5 : 2;
     Runtime::current().setFrameRate(FRAME_RATE);
+    _isRotated = invertFlag;
     start(make<MainScreenNavigator>);
     if (_debug) {
         LocaleManager::setIsRecordStrings(true);
@@ -88,6 +108,9 @@ void Test::onWorldCreationStart() {
 }
 
 void Test::onWorldCreationCompleted() {
+    if (_isRotated) {
+        swapStageSides();
+    }
     if (_m) {
         showLoadingMovie();
     }
@@ -138,6 +161,9 @@ void Test::afterLoadTextureFunc() {
     createScreens(*createScreenTemplate());
     connectScreens();
     showScreen(_mainScreen);
+    if (_isRotated) {
+        turnStageContent();
+    }
     MainSoundManager::playThemeBGM();
     if (!_debug) {
         FacebookAnalytics::CURRENT_MANAGER()->setIsActivated(true);

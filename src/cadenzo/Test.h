@@ -2,6 +2,7 @@
 
 #include "cadenzo/Prelude.h"
 #include "vantor/constants/URI.h"
+#include "vantor/services/gameCenter/IGameCenter.h"
 #include "vantor/world/BaseWorld.h"
 
 namespace vantor {
@@ -18,8 +19,11 @@ class MainScreen;
 class SongListScreen;
 
 /// The game's world. It puts the whole app together, leads from screen to screen, and decides whether a play may start.
-class Test : public IWorldListener, public BaseWorld {
+class Test : public IWorldListener, public IGameCenterListener, public BaseWorld {
 public:
+    /// Turns the picture a quarter to the left, for a screen that claims to be upright but lies on its side.
+    static inline bool invertFlag = false;
+
     /// A `rootClip` shows the loading movie until the menu is there.
     explicit Test(RootClip* rootClip = nullptr, bool debug = true);
 

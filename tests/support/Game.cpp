@@ -24,6 +24,14 @@ void dismissPopUps() {
     }
 }
 
+void fixRandomDraws(double draw) {
+    Runtime& runtime = Runtime::current();
+    runtime.configure({.clock = std::shared_ptr<Clock>(&manualClock(), [](Clock*) {}),
+                       .random = [draw] { return draw; },
+                       .dataFolder = runtime.dataFolder(),
+                       .musicFolders = runtime.musicFolders()});
+}
+
 cadenzo::Test* startGame() {
     if (world()) {
         return world();

@@ -13,6 +13,8 @@ cadenzo::Test* launchGame();
 cadenzo::Test* startGame();
 /// Takes away every dialog and alert without answering it.
 void dismissPopUps();
+/// Makes every random draw from now on give `draw`.
+void fixRandomDraws(double draw);
 /// The running game's world.
 cadenzo::Test* world();
 

@@ -1,9 +1,11 @@
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/desk/responseBoxes/DailyQuestResponseBox.h"
 #include "cadenzo/desk/responseBoxes/StartQuestResponseBox.h"
+#include "cadenzo/desk/screens/MainScreen.h"
 #include "platform/display/MovieClip.h"
 #include "support/Game.h"
 #include "support/Plays.h"
+#include "vantor/services/ad/AdNetworkManager.h"
 
 #include <set>
 
@@ -14,11 +16,10 @@ namespace {
 
 Ref<DailyQuestResponseBox> openMissions() {
     startGame();
-    const PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
-    auto box = make<DailyQuestResponseBox>(player->jServer, player->slot()->getQuestCompleteDates());
-    box->show();
+    // The menu has this button, but does not show it.
+    find<MainScreen>()->btnDailyQuest->dispatchEventWith(Event::TRIGGERED);
     advance(0.2);
-    return box;
+    return find<DailyQuestResponseBox>();
 }
 
 void abortMission() {
@@ -114,6 +115,28 @@ TEST(DailyMissions, AShareMissionPaysOnceAndCounts) {
     advanceFrames(2);
     mission->recieveReward();
 
+    EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance(), 30);
+    openMissions();
+    EXPECT_TRUE(showsText("Remaining Missions: 2"));
+}
+
+TEST(DailyMissions, AVideoMissionPaysOnlyForAVideoWatchedToItsEnd) {
+    startGame();
+    AdNetworkManager* adverts = AdNetworkManager::CURRENT_MANAGER();
+    int numShown = 0;
+    adverts->addIncentiveFunc([] { return true; }, [&] { ++numShown; });
+    MissionCode::hasVideoMissions = true;
+    fixRandomDraws(0.4);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        openMissions();
+        tap("Start");
+        tap("Start");
+    }
+    EXPECT_EQ(numShown, 2);
+    EXPECT_FALSE(PlayerProxy::CURRENT_PROXY()->hasCoin(1));
+
+    adverts->dispatchEventWith(AdNetworkManager::EVENT_COMPLETE_AN_INCENTIVE_VIDEO);
+    adverts->dispatchEventWith(AdNetworkManager::EVENT_COMPLETE_AN_INCENTIVE_VIDEO);
     EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance(), 30);
     openMissions();
     EXPECT_TRUE(showsText("Remaining Missions: 2"));

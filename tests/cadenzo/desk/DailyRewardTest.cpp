@@ -74,10 +74,7 @@ TEST(DailyRewards, TheFirstChestUsesUpTheDayForGoodEvenWhenItIsEmpty) {
     inEarlierRun([] {
         startGame();
         // Draws of nearly 1 leave the rewards in their order, with the empty chest last.
-        Environment environment{.clock = std::make_shared<ManualClock>(manualClock()),
-                                .random = [] { return 0.9999; },
-                                .dataFolder = Runtime::current().dataFolder()};
-        Runtime::current().configure(environment);
+        fixRandomDraws(0.9999);
         openRewards()->chests().back()->dispatchEventWith(Event::TRIGGERED);
         EXPECT_FALSE(player().hasCoin(1) || player().hasGift());
     });

@@ -1,15 +1,20 @@
 #include "cadenzo/desk/screens/SongListScreen.h"
 #include "cadenzo/data/BaseFeedContainer.h"
+#include "cadenzo/data/game/DifficultyCode.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/desk/components/FilterView.h"
 #include "cadenzo/desk/components/GeneralView.h"
 #include "cadenzo/desk/components/SongDetailView.h"
+#include "cadenzo/desk/responseBoxes/SharingRewardResponseBox.h"
 #include "cadenzo/sound/beat/units/Beat.h"
+#include "platform/media/AudioExtension.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/Drawers.h"
 #include "support/FakeMusicLibrary.h"
 #include "support/Game.h"
+#include "support/LoopbackServer.h"
+#include "support/Plays.h"
 
 using namespace support;
 using namespace cadenzo;
@@ -31,6 +36,12 @@ struct SongList : testing::Test {
         advance(2);
     }
 
+    static void leave() {
+        dismissPopUps();
+        tap("Back");
+        advance(2);
+    }
+
     static void openTab(const char* label) {
         tap(label);
         advance(0.5);
@@ -44,6 +55,7 @@ struct SongList : testing::Test {
     static SongListScreen& screen() { return *SongListScreen::CurrentScreen(); }
     static int numRows() { return screen().list()->dataProvider()->length(); }
     static std::string selection() { return screen().selectedRow() ? screen().selectedRow()->title() : ""; }
+    static std::string titleAt(int row) { return screen().list()->dataProvider()->itemAt<SongListItem>(row)->title(); }
 
     Ref<FakeMusicLibrary> library = FakeMusicLibrary::install();
 };
@@ -164,6 +176,111 @@ TEST_F(SongList, EachVisitBringsTheNextIntroductionAndThenTheHintAboutSongsOnce)
         advance(2);
     }
     EXPECT_THAT(greetings, ElementsAre("Welcome!", "Looks li", "Every ti", "This gam"));
+}
+
+TEST_F(SongList, TheFocusButtonBringsBackASelectionThatIsOutOfSight) {
+    open(40);
+    const auto* focus = as<Button>(screen().getTemplate()->getChildByName("focus"));
+    EXPECT_FALSE(focus->isEnabled());
+    screen().list()->setSelectedIndex(30);
+    const std::string title = selection();
+    EXPECT_TRUE(focus->isEnabled());
+
+    tapTool("focus");
+    EXPECT_THAT(shownTexts(screen().list()), testing::Contains(title));
+    EXPECT_FALSE(focus->isEnabled());
+}
+
+TEST_F(SongList, TheRecordsSortItButTheChoiceIsNotKept) {
+    inEarlierRun([this] {
+        const auto record = [](const char* uri, int level, int rank) {
+            manualClock().advance(1);
+            SaveSlotManager* records = SaveSlotManager::CURRENT_MANAGER();
+            records->saveMarkDate(uri);
+            records->getFileRecord(uri)->setRecord(1, level, rank, 0, 0, 0, 0, 0, 0, 0, 0);
+        };
+        record("5.mp3", DifficultyCode::DIFFICULTY_HELL, RANK_D);
+        record("6.mp3", DifficultyCode::DIFFICULTY_EASY, RANK_S);
+        record("7.mp3", DifficultyCode::DIFFICULTY_NORMAL, RANK_C);
+        open();
+        openTab("Sort");
+        for (const auto& [key, first] :
+             {std::pair{"Difficulty", "Song 5"}, {"Rank", "Song 6"}, {"Last Play", "Song 7"}, {"Title", "Song 0"}}) {
+            tap(key);
+            EXPECT_EQ(titleAt(1), first) << key;
+        }
+    });
+    open();
+    EXPECT_EQ(titleAt(1), "Song 7");
+}
+
+TEST_F(SongList, AnyTitleIsShownAsItIsAndCutToFit) {
+    const std::string titles[] = {"<b>Rock</b> &amp; Roll", "Ночь 夜 لَيْل", std::string(300, 'W')};
+    for (const std::string& title : titles) {
+        library->addSong(title, title, title);
+    }
+    open(0);
+    dismissPopUps();
+    EXPECT_THAT(shownTexts(screen().list()), testing::IsSupersetOf(titles));
+    for (TextRenderer* text : findAll<TextRenderer>(screen().list())) {
+        EXPECT_LE(text->getBounds(mainStage()).right(), screen().list()->getBounds(mainStage()).right());
+    }
+}
+
+TEST_F(SongList, WithoutTheAudioExtensionItSaysSoOnceAndTheBuiltInSongsPlay) {
+    ExtensionContext::install(AudioExtension::ID, nullptr);
+    open();
+    EXPECT_TRUE(showsText("You can still play with the several songs embeded in this game."));
+    tap("More Games");
+    EXPECT_TRUE(showsText("Please ensure internet connection is on."));
+    leave();
+    enter();
+    EXPECT_FALSE(shows<Alert>());
+    ASSERT_EQ(numRows(), 3);
+
+    PlayerProxy::CURRENT_PROXY()->addCoin(25);
+    tap(titleAt(2));
+    advance(2);
+    tap(screen().btnNext());
+    ASSERT_TRUE(advanceUntil([] { return findLabel("Ready!") != nullptr; }, 30));
+    tap("Ready!");
+    ScriptedPlayer().playFor(10);
+    EXPECT_FALSE(PlayerProxy::CURRENT_PROXY()->hasCoin(1));
+}
+
+TEST_F(SongList, ByChanceItPromotesAGameOrAfterAPlayOffersAGiftForATweet) {
+    LoopbackServer server;
+    const Bytes logo = Bitmap(60, 60, 0xFF3080FF).encodePng();
+    server.on("/logo", {std::string(logo.begin(), logo.end())});
+    server.on("/macros/s/games/exec", {R"([{"id": "a", "name": "Racer", "link": "https://a.example/", "logo": "a"}])"});
+    setDeploymentSetting("PROMOTE_RESOURCE_DOMAIN", server.url("/logo?id="));
+    setDeploymentSetting("SCRIPT_DOMAIN", server.url("/"));
+    setDeploymentSetting("SCRIPT_PROMOTE_ID", "games");
+    open();
+    finishRequests();
+
+    const struct {
+        double level;
+        bool hasPlayed;
+        double draw;
+        bool promotes;
+        bool offersGift;
+    } visits[] = {
+        {2, false, 0.93, false, false}, {2, false, 0.94, true, false}, {2, false, 0.1, false, false},
+        {2, true, 0.94, false, false},  {1, true, 0.1, false, false},  {2, true, 0.14, false, true},
+        {9, true, 0.19, false, false},  {10, true, 0.19, false, true},
+    };
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(&visit - visits);
+        leave();
+        PlayerProxy::CURRENT_PROXY()->proLevel->setValue(visit.level);
+        CoreScript::HAS_PLAYED = visit.hasPlayed;
+        fixRandomDraws(visit.draw);
+        enter();
+        EXPECT_EQ(showsText("Racer"), visit.promotes);
+        EXPECT_EQ(shows<SharingRewardResponseBox>(), visit.offersGift);
+        EXPECT_FALSE(CoreScript::HAS_PLAYED);
+    }
 }
 
 } // namespace

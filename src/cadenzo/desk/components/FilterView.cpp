@@ -40,10 +40,10 @@ void FilterView::clearFocus() {
 }
 
 void FilterView::layOut(double rowHeight) {
-    _designer->buildStructure(
-        {{rowHeight, {{"keywordLabel", LABEL_WIDTH}, {"keyword"}}},
-         {rowHeight, {{LayoutCell::SPACE, LABEL_WIDTH}, {"unknown"}}},
-         {rowHeight, {{"durationLabel", LABEL_WIDTH}, {"minimum", 50}, {"maximum"}, {"reset", 100}}}});
+    _designer->buildStructure({{rowHeight, {{"keywordLabel", LABEL_WIDTH}, {"keyword"}}},
+                               {rowHeight, {{LayoutCell::SPACE, LABEL_WIDTH}, {"unknown"}}},
+                               {rowHeight, {{"durationLabel", LABEL_WIDTH}, {"minimum", 50}, {"maximum"}}},
+                               {rowHeight, {{LayoutCell::SPACE}, {"reset", 100}}}});
     addText(GUIUtil::createGUIRenderer(Translation::_LOCALE_WORD_KEYWORD(), FORMAT), {"keywordLabel"});
     fill(_txtKeyword, {"keyword"});
     fill(_hideUnknownArtist, {"unknown"});

@@ -29,12 +29,11 @@ std::string checkArea(size_t index) {
 } // namespace
 
 SortView::SortView(double height, double rowHeight, double margin) : BaseView(height, margin) {
-    std::vector<LayoutRow> rows;
+    const LayoutCell side{LayoutCell::SPACE};
+    std::vector<LayoutRow> rows = {{rowHeight, {side, {"label", 2 * COLUMN_WIDTH}, side}}};
     for (size_t row = 0; row < NUM_ROWS; ++row) {
-        rows.push_back({rowHeight,
-                        {{row == 0 ? "label" : LayoutCell::SPACE},
-                         {checkArea(row), COLUMN_WIDTH},
-                         {checkArea(row + NUM_ROWS), COLUMN_WIDTH}}});
+        rows.push_back(
+            {rowHeight, {side, {checkArea(row), COLUMN_WIDTH}, {checkArea(row + NUM_ROWS), COLUMN_WIDTH}, side}});
     }
     _designer->buildStructure(rows);
     addText(GUIUtil::createGUIRenderer(Translation::_LOCALE_WORD_SORT_BY(), FORMAT), {"label"});

@@ -74,6 +74,7 @@ void CompletionResponseBox::rightButtonTriggerHandler() {
 }
 
 void CompletionResponseBox::buildAreas() {
+    constexpr double gamesWidth = 3 * BUTTON_SIZE;
     designer()->buildStructure(
         {{RING_SIZE, {{"ring", RING_SIZE}, {"judgements", 62}, {LayoutCell::SPACE, 6}, {"bars"}}},
          {NaN},
@@ -81,8 +82,8 @@ void CompletionResponseBox::buildAreas() {
          {NaN},
          {1, {{"rule"}}},
          {32, {{"score"}}},
-         {18, {{"shareCaption"}, {"gamesCaption"}}},
-         {BUTTON_SIZE, {{"share"}, {"games"}}}},
+         {18, {{"shareCaption"}, {"gamesCaption", gamesWidth}}},
+         {BUTTON_SIZE, {{"share"}, {"games", gamesWidth}}}},
         {Highlight::CONTENT});
     designer()->splitVertical("fact", NUM_FACTS, NaN, 0, {"facts"});
 }
@@ -131,8 +132,9 @@ void CompletionResponseBox::addSharing() {
             corner.x += BUTTON_SIZE;
         }
     };
-    const auto btnTwitter = createIconButton(createIcon("twitter", DefaultTheme::SCALE_ICON),
-                                             [score = _script->statResult()->totalScore->value()] { shareOnTwitter(score); });
+    const auto btnTwitter =
+        createIconButton(createIcon("twitter", DefaultTheme::SCALE_ICON),
+                         [score = _script->statResult()->totalScore->value()] { shareOnTwitter(score); });
     btnTwitter->name = "twitter";
     addGroup("share", GUIUtil::_LOCALE_LABEL_SHARE(),
              {createIconButton(createIcon("facebook", DefaultTheme::SCALE_ICON), [] { shareGame(ShareBox::FACEBOOK); }),

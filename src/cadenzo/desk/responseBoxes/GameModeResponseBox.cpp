@@ -5,13 +5,15 @@
 #include "cadenzo/data/game/d2/GameModes.h"
 #include "cadenzo/desk/responseBoxes/DialogParts.h"
 #include "cadenzo/desk/responseBoxes/Stepper.h"
-#include "platform/display/Engine.h"
+#include "cadenzo/desk/theme/Look.h"
 
 namespace cadenzo {
 
 namespace {
 
 constexpr double DIALOG_HEIGHT = 430;
+/// What a title, its help button and a stepper need side by side.
+constexpr double LINE_WIDTH = 300;
 constexpr Size PICTURE_SIZE{150, 75};
 constexpr Size STEPPER_SIZE{120, 22};
 constexpr double STEPPER_ARROW = 30;
@@ -93,11 +95,11 @@ void addLine(DefaultTemplate* frame, const SettingLine& line, const std::string&
 } // namespace
 
 GameModeResponseBox::GameModeResponseBox(DefaultTemplate* prototype)
-    : BaseResponseBox(prototype, GUIDesigner::createCenterGUI(std::min(350.0, mainStage()->stageWidth() - 20),
-                                                              DIALOG_HEIGHT, 0, 15)),
+    : BaseResponseBox(prototype, GUIDesigner::createCenterGUI(dialogWidth(), DIALOG_HEIGHT, 0, 15)),
       _dummyMode(make<BaseGameMode>("", true)) {
     disposeOnRemoved = false;
-    getTemplate()->setTitle(GUIUtil::_LOCALE_WORD_GAME_MODE());
+    const double side = std::clamp((dialogWidth() - LINE_WIDTH) / 2, 0.0, 10.0);
+    getTemplate()->setTitle(GUIUtil::_LOCALE_WORD_GAME_MODE())->setContentResize({side, 10, side, 10});
     getTemplate()->setResponseArea(
         {leftResponse(GUIUtil::_LOCALE_LABEL_CANCEL()), rightResponse(GUIUtil::_LOCALE_LABEL_SAVE())});
     createSteppers();

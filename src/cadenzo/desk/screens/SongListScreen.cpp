@@ -9,6 +9,7 @@
 #include "cadenzo/desk/components/SortView.h"
 #include "cadenzo/desk/responseBoxes/DialogParts.h"
 #include "cadenzo/desk/responseBoxes/GameModeResponseBox.h"
+#include "cadenzo/desk/theme/MainTheme.h"
 #include "cadenzo/sound/MainSoundManager.h"
 #include "platform/display/Engine.h"
 #include "platform/ui/Drawers.h"
@@ -67,8 +68,8 @@ SongListScreen::SongListScreen(std::string name, DefaultTemplate* prototype, GUI
       instructions(createIntroduction("FirstIntro")), instructions2(createIntroduction("AfterTutorialIntro")),
       _gameModeBox(make<GameModeResponseBox>()), _drawers(make<UntouchDrawers>()), _topDrawer(make<LayoutGroup>()),
       _generalView(make<GeneralView>(70, 35, 5)),
-      _songView(make<SongDetailView>(atlasPicture("coverArt"), 98, 12, 8, GAP)), _sortView(make<SortView>(90, 25, 8)),
-      _filterView(make<FilterView>(104, 28, MARGIN)),
+      _songView(make<SongDetailView>(atlasPicture("coverArt"), 98, 12, 8, GAP)), _sortView(make<SortView>(110, 25, 5)),
+      _filterView(make<FilterView>(128, 28, 8)),
       _btnGameMode(GUIUtil::createGUIButton(createToolIcon("icons/control", 0.55), {}, DefaultTheme::INVERT_SKIN,
                                             [this] { showGameMode(); })),
       _btnFocus(
@@ -76,6 +77,7 @@ SongListScreen::SongListScreen(std::string name, DefaultTemplate* prototype, GUI
       _btnRandom(createIconButton(createToolIcon("icons/dice", 0.5), [this] { randomSelectHandler(); })),
       _btnRemoveBeats(createIconButton(createToolIcon("icons/bin", 0.45), [this] { removeBeatsRecordHandler(); })) {
     currentScreen = this;
+    _btnFocus->name = "focus";
     _btnRandom->name = "random";
     _btnRemoveBeats->name = "removeBeats";
 }
@@ -147,8 +149,8 @@ void SongListScreen::createTabs() {
     };
     for (const auto& tab : tabs) {
         const int index = static_cast<int>(_tabs.size());
-        const auto button = GUIUtil::createGUIToggleButton(createIcon(tab.picture, 0.25), tab.label(), {}, "SKIN_TAB",
-                                                           [this, index] { changeTab(index); });
+        const auto button = GUIUtil::createGUIToggleButton(createIcon(tab.picture, 0.25), tab.label(), {},
+                                                           MainTheme::SKIN_TAB, [this, index] { changeTab(index); });
         // A tab is selected while its view is open, whatever the tap.
         button->setIsToggle(false);
         _topDrawer->addChild(tab.view);
