@@ -18,6 +18,10 @@ double joined(double ratio) {
     return ratio < 0.5 ? First(ratio * 2) / 2 : 0.5 + Second(ratio * 2 - 1) / 2;
 }
 
+double expoIn(double ratio) {
+    return ratio == 0 ? 0 : std::exp2(10 * (ratio - 1));
+}
+
 using NamedEasings = std::map<std::string, Easing, std::less<>>;
 
 template <Easing In, Easing Out>
@@ -52,6 +56,14 @@ double cubicIn(double ratio) {
 
 double cubicOut(double ratio) {
     return mirrored<cubicIn>(ratio);
+}
+
+double quartOut(double ratio) {
+    return 1 - std::pow(1 - ratio, 4);
+}
+
+double expoInOut(double ratio) {
+    return joined<expoIn, mirrored<expoIn>>(ratio);
 }
 
 double backIn(double ratio) {

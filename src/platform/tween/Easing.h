@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <string_view>
 
 namespace platform {
@@ -16,15 +15,8 @@ double quadOut(double ratio);
 double quadInOut(double ratio);
 double cubicIn(double ratio);
 double cubicOut(double ratio);
-inline double quartOut(double ratio) {
-    return 1 - std::pow(1 - ratio, 4);
-}
-inline double expoInOut(double ratio) {
-    if (ratio <= 0 || ratio >= 1) {
-        return ratio <= 0 ? 0 : 1;
-    }
-    return ratio < 0.5 ? std::exp2(20 * ratio - 10) / 2 : 1 - std::exp2(10 - 20 * ratio) / 2;
-}
+double quartOut(double ratio);
+double expoInOut(double ratio);
 double backIn(double ratio);
 double backOut(double ratio);
 double elasticIn(double ratio);

@@ -6,6 +6,8 @@
 namespace platform {
 namespace {
 
+constexpr double SHORTEST_TIME = 0.0001;
+
 /// Takes a copy, since a callback may replace itself.
 void callIfSet(std::function<void()> callback) { // NOLINT(performance-unnecessary-value-param)
     if (callback) {
@@ -16,10 +18,24 @@ void callIfSet(std::function<void()> callback) { // NOLINT(performance-unnecessa
 } // namespace
 
 Tween::Tween(Tweenable* target, double time, Easing transition)
-    : transition(transition), _target(target), _totalTime(std::max(0.0001, time)) {}
+    : transition(transition), _target(target), _totalTime(std::max(SHORTEST_TIME, time)) {}
 
 Tween::Tween(Tweenable* target, double time, std::string_view transition)
     : Tween(target, time, easing::byName(transition)) {}
+
+Tween* Tween::reset(Tweenable* target, double time, std::string_view transitionName) {
+    transition = easing::byName(transitionName);
+    repeatCount = 1;
+    reverse = false;
+    nextTween = nullptr;
+    onStart = onUpdate = onRepeat = onComplete = nullptr;
+    _target = target;
+    _tracks.clear();
+    _totalTime = std::max(SHORTEST_TIME, time);
+    repeatDelay = _currentTime = _delay = 0;
+    _run = -1;
+    return this;
+}
 
 void Tween::animate(std::string_view property, double endValue) {
     if (_target) {

@@ -15,19 +15,7 @@ public:
     Tween(Tweenable* target, double time, std::string_view transition);
 
     /// Makes it as good as new, so that it can serve again.
-    Tween* reset(Tweenable* target, double time, std::string_view transitionName = "linear") {
-        transition = easing::byName(transitionName);
-        repeatCount = 1;
-        reverse = false;
-        nextTween = nullptr;
-        onStart = onUpdate = onRepeat = onComplete = nullptr;
-        _target = target;
-        _tracks.clear();
-        _totalTime = std::max(time, 0.0001);
-        repeatDelay = _currentTime = _delay = 0;
-        _run = -1;
-        return this;
-    }
+    Tween* reset(Tweenable* target, double time, std::string_view transitionName = "linear");
 
     void animate(std::string_view property, double endValue);
     void moveTo(double x, double y);
