@@ -63,7 +63,9 @@ void BaseANE::statusHandler(StatusEvent& event) {
 
 std::optional<Value> BaseANE::call(std::string_view function, const Value::Array& arguments) {
     std::optional<Value> answer;
-    attempt([&] { answer = context().call(function, arguments); });
+    const auto work = [&] { answer = context().call(function, arguments); };
+    // By reference, since a copy would go on the heap, and a play asks for the music's position in every frame.
+    attempt(std::cref(work));
     return answer;
 }
 

@@ -62,18 +62,20 @@ void HitEffects::show(const BaseGameTrack* lane, std::string_view msg) {
 }
 
 void HitEffects::showRing(const BaseGameTrack* lane) {
-    auto free = std::ranges::find_if(_rings, [](const GameMovieClip* ring) { return !ring->parent(); });
+    auto free = std::ranges::find_if(_rings, [](const Ring& ring) { return !ring.clip->parent(); });
     if (free == _rings.end()) {
-        free = _rings.insert(free, make<GameMovieClip>(ringFrames(), RING_FPS, _script->juggler(), false));
-        GameMovieClip* ring = *free;
+        free = _rings.insert(free, {make<GameMovieClip>(ringFrames(), RING_FPS, _script->juggler())});
+        GameMovieClip* ring = free->clip;
         ring->loop = false;
+        // It waits on the juggler for its next hit, because joining one allocates.
         ring->onCompleteFunc = [ring](Event&) {
-            ring->setActivated(false);
+            ring->pause();
             ring->removeFromParent();
         };
     }
-    (*free)->setActivated(true);
-    _foreground->addChild(_script->gameMode()->applyShapeEffectTo(*free, lane->touch().x, lane->touch().y));
+    free->clip->play();
+    _foreground->addChild(
+        _script->gameMode()->applyShapeEffectTo(free->clip, lane->touch().x, lane->touch().y, free->growth));
 }
 
 void HitEffects::showBurst(const BaseGameTrack* lane) {

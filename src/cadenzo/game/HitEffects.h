@@ -32,6 +32,10 @@ private:
     /// Quick hits on one lane stack up this many words, each rising higher than the one before.
     static constexpr int MAX_STACK = 4;
 
+    struct Ring {
+        Ref<GameMovieClip> clip;
+        Ref<Tweener> growth = {};
+    };
     struct Word {
         Ref<Image> picture;
         Ref<Tweener> rise;
@@ -49,8 +53,8 @@ private:
 
     Weak<CoreScript> _script;
     Weak<Sprite> _foreground;
-    /// A ring that has no parent is free.
-    std::vector<Ref<GameMovieClip>> _rings;
+    /// A ring whose clip has no parent is free.
+    std::vector<Ring> _rings;
     std::map<const BaseGameTrack*, LaneEffects> _lanes;
 
     const BaseGameTrack* _lastEffectTrack = nullptr;

@@ -45,12 +45,12 @@ void standOnOrigin(TextRenderer* number) {
     number->alignPivot(HAlign::Center, VAlign::Bottom);
 }
 
-void slideIn(DisplayObject* object, double delay) {
+Ref<Animation> slideIn(DisplayObject* object, double delay) {
     object->setVisible(true);
     object->setAlpha(0.3);
     object->setPivotX(-100);
     object->setPivotY(-70);
-    Tweener::to(object, 0.5, {{"alpha", 0.9999}, {"pivotX", 0}, {"pivotY", 0}}, {.delay = delay});
+    return Tweener::to(object, 0.5, {{"alpha", 0.9999}, {"pivotX", 0}, {"pivotY", 0}}, {.delay = delay});
 }
 
 } // namespace
@@ -155,11 +155,12 @@ void PlayHud::onBestComboRefresh() {
     if (_stat->proBestCombo->value() == 0) {
         return;
     }
-    const bool isFirst = !_imgBestCombo->visible();
-    if (isFirst) {
+    if (_bestComboSlide) {
+        _bestComboSlide->restart();
+    } else {
         slideIn(_imgBestCombo, 0);
+        _bestComboSlide = slideIn(_txtBestCombo, 0.25);
     }
-    slideIn(_txtBestCombo, isFirst ? 0.25 : 0);
 }
 
 void PlayHud::addCombo(Sprite* background) {

@@ -60,6 +60,7 @@ private:
     Ref<HorizontalBar> _barProgress;
     Ref<Image> _imgCheckPoint;
     Ref<Animation> _comboBump;
+    Ref<Animation> _bestComboSlide;
 };
 
 } // namespace cadenzo

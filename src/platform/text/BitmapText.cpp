@@ -4,12 +4,37 @@
 #include "platform/display/Painter.h"
 
 #include <algorithm>
+#include <array>
+#include <memory_resource>
 
 namespace platform {
 namespace {
 
 /// A box that was sized by measuring the text must hold it, whatever rounding came between.
 constexpr double FIT_TOLERANCE = 0.01;
+
+using Line = std::pmr::u32string;
+using Lines = std::pmr::vector<Line>;
+
+/// The text cut at its line breaks, of whichever kind.
+Lines paragraphsOf(std::string_view text, std::pmr::memory_resource* memory) {
+    Lines paragraphs(1, memory);
+    char32_t previous = 0;
+    const auto append = [&](char32_t character) {
+        if (character != '\r' && character != '\n') {
+            paragraphs.back() += character;
+        } else if (character == '\r' || previous != '\r') {
+            paragraphs.emplace_back();
+        }
+        previous = character;
+    };
+    if (std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; })) {
+        std::ranges::for_each(text, append);
+    } else {
+        std::ranges::for_each(decodeUtf8(text), append);
+    }
+    return paragraphs;
+}
 
 /// Measures and breaks lines in one format.
 class LineSetter {
@@ -35,15 +60,15 @@ public:
         return total;
     }
 
-    std::u32string truncated(std::u32string_view line, double limit) const {
-        if (fittingCount(line, limit) == line.size()) {
-            return std::u32string(line);
+    void truncate(Line& line, double limit) const {
+        if (fittingCount(line, limit) < line.size()) {
+            line.resize(fittingCount(line, limit - width(U"...")));
+            line += U"...";
         }
-        return std::u32string(line.substr(0, fittingCount(line, limit - width(U"...")))) + U"...";
     }
 
     /// Breaks at spaces, and within a word only when that is wider than the box.
-    void wrap(std::u32string_view rest, double limit, std::vector<std::u32string>& lines) const {
+    void wrap(std::u32string_view rest, double limit, Lines& lines) const {
         do {
             std::size_t count = std::max<std::size_t>(1, fittingCount(rest, limit));
             if (const auto space = rest.rfind(' ', count); count < rest.size() && space != rest.npos && space > 0) {
@@ -79,24 +104,29 @@ TextView::Metrics BitmapText::layOut() const {
     }
     const LineSetter setter(_format);
     const double limit = orElse(boxWidth(), Infinity);
-    std::vector<std::u32string> lines;
-    for (const std::string& paragraph : split(replaceAll(replaceAll(text(), "\r\n", "\n"), "\r", "\n"), "\n")) {
-        const std::u32string characters = decodeUtf8(paragraph);
+    // A short text is set on the stack: a play's numbers change in its steps, which must not allocate.
+    std::array<std::byte, 1024> room;
+    std::pmr::monotonic_buffer_resource memory(room.data(), room.size());
+    Lines lines(&memory);
+    for (Line& paragraph : paragraphsOf(text(), &memory)) {
+        if (overflow() == Overflow::Truncate) {
+            setter.truncate(paragraph, limit);
+        }
         if (overflow() == Overflow::Wrap) {
-            setter.wrap(characters, limit, lines);
+            setter.wrap(paragraph, limit, lines);
         } else {
-            lines.push_back(overflow() == Overflow::Truncate ? setter.truncated(characters, limit) : characters);
+            lines.push_back(std::move(paragraph));
         }
     }
 
     double widest = 0;
-    for (const std::u32string& line : lines) {
+    for (const Line& line : lines) {
         widest = std::max(widest, setter.width(line));
     }
     const double alignment = alignedShare(_format.align);
     const double scale = setter.scale();
     Point pen;
-    for (const std::u32string& line : lines) {
+    for (const Line& line : lines) {
         pen.x = (orElse(boxWidth(), widest) - setter.width(line)) * alignment;
         for (std::size_t i = 0; i < line.size(); pen.x += setter.advance(line, i++)) {
             if (const BitmapFont::Glyph* glyph = _format.font->glyph(line[i])) {

@@ -4,6 +4,10 @@
 #include "cadenzo/game/hierachy/BaseBeatAnchor.h"
 #include "vantor/data/records/ObjectRecord.h"
 
+namespace platform {
+class Tweener;
+}
+
 namespace vantor {
 class ParticleSetting;
 class PoolImage;
@@ -113,8 +117,8 @@ public:
     Ref<ParticleSetting> createBGParticleSetting();
     /// The burst of a hit.
     Ref<ParticleSetting> createVFXParticleSetting();
-    /// Lets the hit ring grow and turn at a point.
-    Image* applyShapeEffectTo(Image* img, double x, double y) const;
+    /// Lets the hit ring grow and turn at a point. `growth` stays with the ring: it is made once, and then restarted.
+    Image* applyShapeEffectTo(Image* img, double x, double y, Ref<Tweener>& growth) const;
 
     virtual double shapeFromAlpha() const { return 0.75; }
     virtual std::uint32_t shapeColor() const { return 0xD8FF3B; }

@@ -270,14 +270,19 @@ Ref<ParticleSetting> BaseGameMode::createVFXParticleSetting() {
     return setting;
 }
 
-Image* BaseGameMode::applyShapeEffectTo(Image* img, double x, double y) const {
+Image* BaseGameMode::applyShapeEffectTo(Image* img, double x, double y, Ref<Tweener>& growth) const {
     img->setPosition(x, y);
     img->setScale(1);
     img->setAlpha(shapeFromAlpha());
     img->setColor(shapeColor());
     img->setRotation(rngEffect());
     img->alignPivot();
-    Tweener::to(img, 0.3, {{"scale", 1.3}, {"rotation", img->rotation() + 0.3}}, {.ease = easing::quadOut});
+    if (!growth) {
+        growth = Tweener::to(img, 0.3, {{"scale", 1.3}}, {.ease = easing::quadOut});
+    }
+    growth->setEndValue("rotation", img->rotation() + 0.3);
+    growth->invalidate();
+    growth->restart();
     return img;
 }
 

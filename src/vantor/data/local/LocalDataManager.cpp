@@ -2,8 +2,7 @@
 
 #include "platform/storage/EncryptedStore.h"
 #include "platform/storage/LocalStore.h"
-
-#include <typeinfo>
+#include "vantor/game/cycle/CycleUtils.h"
 
 namespace vantor {
 
@@ -136,7 +135,7 @@ void LocalDataManager::checkClassAlias(const Serializable& object) {
     if (!isClassAliasRegistered(alias.name)) {
         registerClassAlias(alias);
         trace("[WARNING] Need code to register class atlas in the BaseWorld: {} with aliasName: {}",
-              typeid(object).name(), alias.name);
+              classNameOf(object), alias.name);
     }
 }
 
