@@ -59,6 +59,10 @@ Size Alert::arrangeViewPort(Size window) {
     _message->setMaxWidth(std::max(availableContentSize().width - iconRoom, 0.0));
     const Size text = validatedSize(_message);
     const Size content{iconRoom + text.width, std::max(icon.height, text.height)};
+    if (content.height - window.height >= 1) {
+        // Whatever the theme asked for, a message that scrolls must not run through the title and the buttons.
+        setClipContent(true);
+    }
 
     const double left = std::max(orElse(window.width, 0) - content.width, 0.0) / 2;
     if (_icon) {

@@ -98,8 +98,8 @@ void Scroller::layout() {
     SkinnedControl::layout();
     const Rectangle window = windowArea();
     _window->setPosition(window.x, window.y);
-    _window->setClipRect(_clipContent ? std::optional(Rectangle{0, 0, window.width, window.height}) : std::nullopt);
     const Size content = arrangeViewPort(sizeOf(window));
+    _window->setClipRect(_clipContent ? std::optional(Rectangle{0, 0, window.width, window.height}) : std::nullopt);
     for (Axis& axis : _axes) {
         constexpr double ROUNDING_ERROR = 0.01;
         axis.windowLength = lengthAlong(axis.direction, sizeOf(window));

@@ -56,6 +56,23 @@ TEST_F(PopUps, AnAlertClosesWhateverItsButtonDoesAndIsThenFreed) {
     EXPECT_EQ(tapsBeneath, 0);
 }
 
+TEST_F(PopUps, AnUnclippedAlertClipsOnlyContentThatHasToScroll) {
+    const auto unclipped = [] {
+        const auto alert = make<Alert>();
+        alert->setClipContent(false);
+        alert->setMaxHeight(300);
+        return alert;
+    };
+    for (const double contentHeight : {100, 1000}) {
+        const auto icon = make<Quad>(40, contentHeight);
+        const auto alert = Alert::show("Message", "Title", {{"Back"}}, icon, true, true, unclipped);
+        advanceFrames();
+        const auto* window = as<Sprite>(icon->parent()->parent());
+        EXPECT_EQ(window->clipRect().has_value(), contentHeight > alert->maxHeight()) << contentHeight;
+        alert->close();
+    }
+}
+
 TEST_F(PopUps, ACalloutStaysOnTheStageAndClosesOnATouchElsewhere) {
     const auto origin = make<Quad>(20, 20);
     origin->setPosition(200, 0);
