@@ -32,7 +32,15 @@ void BaseResponseBox::close() {
     setTouchable(false);
     // A copy, because the callback may replace itself.
     if (const auto onClose = onCloseFunc) {
-        onClose();
+        try {
+            onClose();
+        } catch (...) {
+            // Left on the layer, the dialog would block every touch and could never be closed.
+            if (!_hasShown) {
+                leavePopUpLayer();
+            }
+            throw;
+        }
     }
     if (_hasShown) {
         // The callback has shown it again.

@@ -5,7 +5,6 @@
 #include "platform/ui/LayoutGroup.h"
 #include "vantor/display/GUIUtil.h"
 #include "vantor/display/theme/AtlasPicture.h"
-#include "vantor/display/theme/AtlasPicture.h"
 #include "vantor/display/theme/DefaultTheme.h"
 
 namespace vantor {

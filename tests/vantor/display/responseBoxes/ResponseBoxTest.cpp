@@ -59,6 +59,13 @@ TEST_F(Dialogs, TheCloseCallbackSeesTheAnswerWhileTheDialogIsStillThere) {
     EXPECT_EQ(box->message(), "1234");
 }
 
+TEST_F(Dialogs, AFailingCloseCallbackDoesNotLeaveTheScreenBlocked) {
+    openNote()->onCloseFunc = [] { throw Error("broken"); };
+    tap("Back");
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre("broken"));
+    EXPECT_THAT(PopUpManager::popUps(), IsEmpty());
+}
+
 TEST_F(Dialogs, ClosingTheTopOneUncoversTheOneBeneath) {
     const auto lower = openNote();
     const auto upper = openNote();
