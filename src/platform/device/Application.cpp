@@ -31,7 +31,7 @@ std::string checkDataFolder() {
         prepareDataFolder();
         return {};
     } catch (const std::exception& error) {
-        return std::string(error.what()) + " Your progress will not be saved.";
+        return std::string(error.what()) + ". Your progress will not be saved.";
     }
 }
 

@@ -118,6 +118,10 @@ Window::Window() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, Device::current().appName.c_str());
     SDL_Window* window = sdlWindow();
+    // Without a desktop SDL falls back on a window that nobody can see, which is only of use to those who ask for it.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw IOError("There is no display to open a window on.");
+    }
     currentWindow = this;
 
     SDL_Rect desktop{0, 0, 720, 1280};

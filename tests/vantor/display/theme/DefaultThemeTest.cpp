@@ -150,8 +150,8 @@ TEST_F(ThemeLooks, OnlyALinearLayoutTakesRowsOfDifferentSizes) {
 }
 
 TEST_F(ThemeLooks, AnAlertStaysOnTheStageHoweverMuchItHolds) {
-    const auto alert = Alert::show(replaceAll(std::string(300, '.'), ".", "many words "),
-                                   std::string(20, 'W') + " TITLE", {{"One"}, {"Two"}, {"Three"}});
+    const auto alert = Alert::show(replaceAll(std::string(300, '.'), ".", "many words "), "WWWWWWWWWWWWWWWWWWWW TITLE",
+                                   {{"One"}, {"Two"}, {"Three"}});
     advanceFrames();
     const Rectangle screen{0, 0, 360, 640};
     for (const DisplayObject* part :
