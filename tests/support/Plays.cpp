@@ -44,6 +44,7 @@ Ref<BaseSongData> chartedSong(const std::vector<double>& beatTimes, Music music)
 }
 
 CoreScript* loadPlay(BaseSongData* song, BaseGameMode* mode) {
+    dismissPopUps();
     world()->showPlay(make<CoreScript>(world()->gameScreen(), song, mode), true);
     // The decoder of an analysis runs in real time, and the loading display on the manual clock.
     const auto isReadyNextFrame = [] {

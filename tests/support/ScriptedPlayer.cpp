@@ -34,6 +34,8 @@ void ScriptedPlayer::tapLane(int lane) {
 void ScriptedPlayer::playFrame() {
     const Ref<CoreScript> play = currentPlay();
     if (play && !play->isPaused()) {
+        // A pause or a continue may have come between the frames.
+        watch(*play);
         for (Sighting& seen : _sightings) {
             const bool canBeHit = !play->isFreezed() || seen.note->status() == BaseBeatAnchor::FREEZE_BEAT;
             const bool isDue = manualClock().seconds() + ANTICIPATION >= seen.arrival + lateness(seen.number);

@@ -19,7 +19,11 @@ Ref<DisplayObject> createResultBackdrop(const std::array<std::uint32_t, 4>& grou
 
 Ref<DisplayObject> createAnalysisBackground() {
     const Ref<Quad> background = createBlend({0x4A1D96, 0x8A1E78, 0x14286E, 0x241047});
-    make<SwapPropertyJuggler>(background, 0.7)->queueProperties = {"color0", "color1", "color3", "color2"};
+    // Channel by channel: on its way from one packed colour to another, a number passes through all the others.
+    for (const std::string channel : {"red", "green", "blue"}) {
+        make<SwapPropertyJuggler>(background, 0.7)->queueProperties = {channel + "0", channel + "1", channel + "3",
+                                                                       channel + "2"};
+    }
     return background;
 }
 

@@ -248,6 +248,7 @@ bool CoreScript::update() {
         return Script::update();
     }
     _isJustFreeze = false;
+    _areNotesMoving = !_isFreeze;
     _soundPosition = std::max(_soundPosition, _songData->soundPosition());
     // Music that has broken off halts the play, and music that cannot start ends it.
     if (!isPaused()) {

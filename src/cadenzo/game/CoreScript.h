@@ -80,8 +80,11 @@ public:
     void freezeGameplay();
     void unfreezeGameplay(bool fromContinue = false);
     bool isFreezed() const { return _isFreeze; }
-    /// The freeze began in this display frame, for the rest of which the notes still move.
+    /// The freeze began in this display frame.
     bool isJustFreeze() const { return _isJustFreeze; }
+    /// The music stops and starts between frames, so the notes do too: they move through the frame in which a freeze
+    /// begins, and wait through the one in which it ends. Otherwise each freeze would put them further ahead of it.
+    bool areNotesMoving() const { return _areNotesMoving; }
     /// The freezes so far, less those that were hit at once; and those of them that have ended.
     unsigned numFreeze() const { return _numFreeze; }
     unsigned numFreezeByMistake() const { return _numFreezeByMistake; }
@@ -175,6 +178,7 @@ private:
 
     bool _isFreeze = false;
     bool _isJustFreeze = false;
+    bool _areNotesMoving = true;
     unsigned _numFreeze = 0;
     unsigned _numFreezeByMistake = 0;
     /// The budget, and what was left of it when this freeze began.

@@ -114,7 +114,7 @@ void BaseGameTrack::expireAllUnhitBeats() {
 bool BaseGameTrack::update() {
     SimpleGameObject::update();
     _hasBeatInteraction = false;
-    if (!_play->isFreezed() || _play->isJustFreeze()) {
+    if (_play->areNotesMoving()) {
         for (Note* beat : _beats) {
             advance(beat, _timer->frameDuration());
         }

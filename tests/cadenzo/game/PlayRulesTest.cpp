@@ -1,0 +1,294 @@
+#include "cadenzo/FrameResource.h"
+#include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/data/slots/SaveSlotManager.h"
+#include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "cadenzo/game/hierachy/BaseGameTrack.h"
+#include "platform/device/Device.h"
+#include "platform/storage/Files.h"
+#include "support/Game.h"
+#include "support/Plays.h"
+#include "vantor/game/planes/InterfacePlane.h"
+
+namespace cadenzo {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+class Play : public testing::Test {
+protected:
+    void SetUp() override { startGame(); }
+
+    void start(BaseSongData* song = chartedSong(), BaseGameMode* mode = modeOf()) {
+        play = startPlay(song, mode);
+        stat = play->statResult();
+    }
+    /// Perfect, Nice, OK, Miss and Mistake.
+    std::vector<unsigned> counts() const {
+        return {stat->totalPerfect(), stat->totalNice(), stat->totalOK(), stat->totalMiss(), stat->totalMistake()};
+    }
+    /// The player is late for these notes, and on time for the others.
+    void beLate(std::map<int, double> byNote) {
+        player.lateness = [byNote](int note) { return byNote.contains(note) ? byNote.at(note) : 0; };
+    }
+    bool playUntilAlert() {
+        return player.playUntil([this] { return shows<Alert>() || play->isCompleted(); }) && shows<Alert>();
+    }
+    static GroupPlayerSlotData* profile() { return PlayerProxy::CURRENT_PROXY()->slot(); }
+
+    ScriptedPlayer player;
+    Ref<CoreScript> play;
+    Ref<GameStat> stat;
+    /// The notes of the usual song.
+    const unsigned notes = Music().hitTimes().size();
+};
+
+TEST_F(Play, AHitIsJudgedByItsDistanceFromTheLineAndAlwaysWorth500) {
+    start();
+    beLate({{1, -0.05}, {2, 0.05}, {3, -0.1}, {4, -0.2}, {5, 0.3}});
+    ASSERT_TRUE(player.playToTheEnd());
+    // The last of them is hit in a freeze, which holds it just past its window and costs a mistake.
+    EXPECT_THAT(counts(), ElementsAre(notes - 3, 2, 1, 0, 1));
+    EXPECT_EQ(stat->totalScore->value(), notes * 500);
+    EXPECT_EQ(stat->bestCombo(), notes - 5);
+}
+
+TEST_F(Play, APressWithNothingToHitIsOneMistakeHoweverLongItIsHeld) {
+    start();
+    keyDown('D');
+    advance(0.5);
+    keyUp('D');
+    EXPECT_THAT(counts(), ElementsAre(0, 0, 0, 0, 1));
+}
+
+TEST_F(Play, NotesMustBeHitInTheirOrder) {
+    start(chartedSong({2, 2.1}, {}));
+    player.lateness = [](int) { return NaN; };
+    ASSERT_TRUE(
+        player.playUntil([&] { return player.sightings().size() == 2 && player.sightings()[1].elapsed > 0.85; }));
+    ASSERT_NE(player.lanes()[0], player.lanes()[1]);
+    for (const int note : {1, 0, 1}) {
+        ScriptedPlayer::tapLane(player.lanes()[note]);
+        advanceFrames(3);
+    }
+    EXPECT_EQ(stat->currentSuccessInteraction(), 2U);
+    EXPECT_EQ(stat->totalMistake(), 1U);
+}
+
+TEST_F(Play, KeysAndFingersReachTheirLanesAndTheShortestTapCounts) {
+    const std::string keys[] = {"F J", "DFJK", "DF JK", "SDFJKL"};
+    Runtime::current().setFrameRate(240);
+    for (const std::string& row : keys) {
+        start(chartedSong({8}, {}), modeOf(BaseGameMode::CODE_DIFFICULTY_EASY, row.size()));
+        for (std::size_t lane = 0; lane < row.size(); ++lane) {
+            const BaseGameTrack* track = play->tracks()[lane];
+            const auto isJolted = [track] { return track->trackX() != track->from().x; };
+            pressKey(row[lane]);
+            EXPECT_TRUE(advanceUntil(isJolted, 0.05)) << row << " " << lane;
+            advance(0.2);
+            tap(Point{track->from().x / 2, 560});
+            EXPECT_TRUE(advanceUntil(isJolted, 0.05)) << row << " " << lane;
+        }
+        EXPECT_EQ(stat->totalMistake(), 2 * row.size());
+        play->exitGame();
+        advance(2);
+    }
+}
+
+TEST_F(Play, FreezesShareOneSecond) {
+    start();
+    beLate({{1, 0.7}, {3, 0.7}});
+    ASSERT_TRUE(playUntilAlert());
+    EXPECT_EQ(stat->currentSuccessInteraction(), 3U);
+}
+
+TEST_F(Play, OnlyAComboAbove20RefillsTheSecond) {
+    start(chartedSong({.seconds = 30}));
+    // A note that is hit in a freeze starts the next combo.
+    beLate({{0, 0.7}, {21, 0.7}, {41, 0.7}});
+    ASSERT_TRUE(playUntilAlert());
+    EXPECT_EQ(stat->currentSuccessInteraction(), 41U);
+}
+
+TEST_F(Play, AFreezeThatIsHitAtOnceIsForgiven) {
+    start();
+    Runtime::current().setFrameRate(144);
+    beLate({{1, NaN}, {5, 0.3}});
+    ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
+    ScriptedPlayer::tapLane(player.lanes()[1]);
+    ASSERT_TRUE(player.playToTheEnd());
+    EXPECT_EQ(play->numFreeze(), 1U);
+    EXPECT_EQ(play->numFreezeByMistake(), 1U);
+}
+
+TEST_F(Play, AFrozenNoteCostsOneMistakeHoweverSlowTheFrame) {
+    start();
+    Runtime::current().setFrameRate(5);
+    player.lateness = [](int) { return NaN; };
+    ASSERT_TRUE(playUntilAlert());
+    EXPECT_EQ(stat->totalMistake(), 1U);
+}
+
+TEST_F(Play, AfterAContinueTheNextNotesAreHitAsUsual) {
+    // Many notes on the lanes: the pool is slow to hand the frozen one out again.
+    const Music busy{.hitsPerSecond = 6};
+    start(chartedSong(busy));
+    PlayerProxy::CURRENT_PROXY()->addCoin(10);
+    beLate({{8, NaN}});
+    ASSERT_TRUE(playUntilAlert());
+    const auto waiting = static_cast<unsigned>(player.sightings().size());
+    tap("Continue\n10 Energy");
+
+    ASSERT_TRUE(player.playToTheEnd());
+    EXPECT_THAT(counts(), ElementsAre(busy.hitTimes().size() - waiting, 0, 0, waiting, 1));
+    EXPECT_EQ(profile()->getCoin()->balance(), 0);
+}
+
+TEST_F(Play, OnceTheMusicsEndHasWonItNothingFreezesOrCounts) {
+    // The last two notes reach the line well after the music's last second has begun.
+    start(chartedSong({2, 3, 5.8, 5.9}, {.seconds = 5.95}));
+    beLate({{2, NaN}, {3, NaN}});
+    ASSERT_TRUE(player.playToTheEnd());
+    ASSERT_TRUE(play->hasBeatOnTrack());
+    player.onFrame = [this] {
+        EXPECT_FALSE(play->isFreezed());
+        ScriptedPlayer::tapLane(player.lanes()[3]);
+    };
+    player.playFor(4);
+    EXPECT_THAT(counts(), ElementsAre(2, 0, 0, 0, 0));
+    EXPECT_EQ(stat->totalScore->value(), 1000);
+    EXPECT_FALSE(shows<Alert>());
+    EXPECT_TRUE(shows<CompletionResponseBox>());
+}
+
+TEST_F(Play, AWinDuringAFreezeSellsNoContinue) {
+    start(chartedSong({2, 4.95}, {.seconds = 5.95}));
+    beLate({{1, NaN}});
+    ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
+    advance(4);
+    EXPECT_FALSE(shows<Alert>());
+    EXPECT_TRUE(shows<CompletionResponseBox>());
+}
+
+TEST_F(Play, ARecordThatCannotBeWrittenIsReportedOnceAndTheResultStillShows) {
+    start();
+    std::filesystem::remove(documentPath("GameRecord.xml"));
+    std::filesystem::create_directories(documentPath("GameRecord.xml") / "in the way");
+    ASSERT_TRUE(player.playToTheEnd());
+    advance(4);
+    EXPECT_EQ(findAll<Alert>().size(), 1U);
+    EXPECT_TRUE(showsText("Cannot save personal records."));
+    EXPECT_TRUE(shows<CompletionResponseBox>());
+    EXPECT_EQ(profile()->getExp()->balance(), 35);
+}
+
+TEST_F(Play, BackFromTheAnalysisScreenCostsNothingAndLetsTheScreenSleep) {
+    PlayerProxy::CURRENT_PROXY()->addCoin(25);
+    const auto song = chartedSong();
+    loadPlay(song, modeOf());
+    EXPECT_TRUE(Device::current().keepsScreenAwake());
+    tap("Back");
+    EXPECT_TRUE(advanceUntil([] { return !currentPlay(); }));
+    EXPECT_FALSE(Device::current().keepsScreenAwake());
+    EXPECT_EQ(profile()->getCoin()->balance(), 25);
+    EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_rank, RANK_UNKNOWN);
+}
+
+TEST_F(Play, ReadyWithoutEnergyLeadsBackToTheMenu) {
+    loadPlay(chartedSong(), modeOf());
+    tap("Ready!");
+    EXPECT_TRUE(showsText("Remaining energy is not enough."));
+    tap("Back To Menu");
+    EXPECT_TRUE(advanceUntil([] { return !currentPlay(); }));
+}
+
+TEST_F(Play, ComingBackFromTheBackgroundResumesUnlessThePauseMenuIsOpen) {
+    start();
+    Runtime::current().setActive(false);
+    EXPECT_TRUE(play->isPaused());
+    Runtime::current().setActive(true);
+    EXPECT_FALSE(play->isPaused());
+
+    tap(CoreScript::PLANE_UI->getChildByName("pause"));
+    Runtime::current().setActive(false);
+    Runtime::current().setActive(true);
+    advance(20);
+    EXPECT_TRUE(play->isPaused());
+    tap("Continue");
+    ASSERT_TRUE(player.playToTheEnd());
+    EXPECT_EQ(stat->totalPerfect(), notes);
+}
+
+TEST_F(Play, AFailureIsDescribedForAnalytics) {
+    start(chartedSong({2, 3, 4, 5}, {}), modeOf(BaseGameMode::CODE_DIFFICULTY_EASY, 3));
+    beLate({{3, NaN}});
+    ASSERT_TRUE(playUntilAlert());
+    const Value::Map expected = {
+        {"hasFailOnce", true},    {"progress", 75},      {"isTutorial", false}, {"songTitle", play->songTitle()},
+        {"songDuration", "0:12"}, {"numBeats", 4},       {"numTracks", 3},      {"speed", 16384},
+        {"difficulty", 4210689},  {"intenseSetting", 2}, {"isIntense", true},
+    };
+    EXPECT_EQ(play->getTrackInfo("Game Fail", {}), expected);
+}
+
+TEST_F(Play, LeavesNothingBehind) {
+    const auto song = chartedSong({2, 2.2, 2.4, 3}, {});
+    const auto mode = modeOf();
+    Weak<CoreScript> first = startPlay(song, mode);
+    const Weak<BaseGameTrack> lane = first->tracks()[0];
+    const Weak<BaseSongData> clone = first->songData();
+    ASSERT_TRUE(player.playToTheEnd());
+    leaveResult();
+    EXPECT_FALSE(first || lane || clone);
+}
+
+/// The kinds of note that no song spawns, put on the first lane by hand.
+class RareNote : public Play {
+protected:
+    void SetUp() override {
+        Play::SetUp();
+        start(chartedSong({9}, {}), modeOf<NotesGameMode>());
+        note = play->gameMode()->createBeatAnchor({}, false);
+    }
+    void launchAndWaitFor(double elapsed) {
+        play->addAnchorToTrack({}, note, 0, 0);
+        ASSERT_TRUE(advanceUntil([&] { return note->elapseDuration() >= elapsed; }));
+    }
+
+    Ref<BaseBeatAnchor> note;
+};
+
+TEST_F(RareNote, ATripleStaysAtTheLineForItsThreeTaps) {
+    const FrameResource& art = FrameResource::instance();
+    note->setTappingBeat(3, 100, 1, 1, 1, 0.2, 0.1, 100);
+    launchAndWaitFor(1);
+    const double line = note->picture()->y();
+    EXPECT_EQ(note->picture()->texture(), art.notes_texture_beats_b3.get());
+    for (Texture* remaining :
+         {art.notes_texture_remain_b3_2, art.notes_texture_remain_b3_1, art.notes_texture_remain_b3_0}) {
+        ScriptedPlayer::tapLane(0);
+        advance(0.2);
+        EXPECT_EQ(note->picture()->texture(), remaining);
+        EXPECT_EQ(note->picture()->y(), line);
+    }
+    advance(2);
+    EXPECT_THAT(counts(), ElementsAre(3, 0, 0, 0, 0));
+    EXPECT_FALSE(play->hasBeatOnTrack());
+}
+
+TEST_F(RareNote, ALongNoteScoresWhileItIsHeld) {
+    note->setDisplay(true, false, false, false);
+    note->setLongBeat(300, 0.5, 0, 1.5, 0.2, 0.1, 1300);
+    launchAndWaitFor(0.48);
+    keyDown('D');
+    advance(0.3);
+    EXPECT_NEAR(note->longBeatProgression(), 0.46, 0.08);
+    advance(0.5);
+    keyUp('D');
+    EXPECT_THAT(counts(), ElementsAre(1, 0, 12, 0, 0));
+    EXPECT_EQ(stat->totalScore->value(), 1300);
+    EXPECT_THROW(note->setTappingBeat(1, 1, 1, 1, 1, 1, 1, 0), Error);
+}
+
+} // namespace
+} // namespace cadenzo

@@ -1,0 +1,86 @@
+#include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/data/slots/SaveSlotManager.h"
+#include "cadenzo/data/songs/BuiltInSongs.h"
+#include "cadenzo/data/songs/EmbedSongData.h"
+#include "cadenzo/desk/screens/GameScreen.h"
+#include "cadenzo/game/TutorialPages.h"
+#include "cadenzo/game/TutorialScript.h"
+#include "support/Game.h"
+#include "support/Plays.h"
+#include "vantor/game/planes/InterfacePlane.h"
+
+namespace cadenzo {
+namespace {
+
+using namespace support;
+
+class Tutorial : public testing::Test {
+protected:
+    void SetUp() override {
+        startGame();
+        const auto song = make<TutorialSongData>(TUTORIAL_SONG.title, TUTORIAL_SONG.url, TUTORIAL_SONG.soundAsset);
+        play = make<TutorialScript>(world()->gameScreen(), song, make<SimpleGameMode>());
+        world()->showPlay(play, false);
+        ASSERT_TRUE(advanceUntil(shows<TutorialPages>, 20));
+        advanceFrames();
+    }
+
+    static void turnPages(int count) {
+        for (int page = 0; page < count; ++page) {
+            tap("Next");
+        }
+        advance(0.1);
+    }
+    static void readToTheEnd() {
+        turnPages(8);
+        tap("Start!");
+    }
+    static std::size_t sampleNotes() { return findAll<Image3D>(find<TutorialPages>()).size(); }
+
+    Ref<CoreScript> play;
+};
+
+TEST_F(Tutorial, ItsPagesHoldThePlayBackAndShowTheirOwnSampleNotes) {
+    EXPECT_FALSE(findLabel("Prev"));
+    ScriptedPlayer::tapLane(0);
+    tap(CoreScript::PLANE_UI->getChildByName("pause"));
+    turnPages(3);
+    EXPECT_TRUE(showsText("Hit in Sequence"));
+    EXPECT_EQ(sampleNotes(), 2U);
+    tap("Prev");
+    advance(0.1);
+    EXPECT_EQ(sampleNotes(), 1U);
+    turnPages(2);
+    EXPECT_EQ(sampleNotes(), 0U);
+    turnPages(4);
+    EXPECT_FALSE(play->isGameReady());
+
+    tap("Start!");
+    advance(0.5);
+    EXPECT_FALSE(shows<TutorialPages>() || play->isPaused());
+    EXPECT_EQ(play->statResult()->totalMistake(), 0U);
+    EXPECT_EQ(BaseRecord("RECORD_FEED", "Tutorial").value(), Value(1));
+}
+
+TEST_F(Tutorial, ContinuesAreFreeAndUnlimitedAndTheEndEarnsNothing) {
+    readToTheEnd();
+    for (const char* answer : {"Continue", "Continue", "Continue", "Nope"}) {
+        ASSERT_TRUE(advanceUntil(shows<Alert>, 30));
+        advanceFrames();
+        EXPECT_TRUE(showsText("you can only continue once"));
+        tap(answer);
+    }
+    leaveResult();
+    EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(TUTORIAL_SONG.url)->_mistake, 4);
+    EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getExp()->balance(), 0);
+}
+
+TEST_F(Tutorial, ItsSongCanBeWonFlawlessly) {
+    readToTheEnd();
+    ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
+    EXPECT_EQ(play->statResult()->totalPerfect(), play->songData()->numBeats());
+    EXPECT_FALSE(CoreScript::HAS_PLAYED);
+}
+
+} // namespace
+} // namespace cadenzo
