@@ -78,7 +78,8 @@ void GfxUtils::shakeDisplayObject(Timeline* timeline, DisplayObject* object, int
                             {"pivotY", object->pivotY() + maxVerticalForce}};
     const Properties atRest{{"pivotX", 0}, {"pivotY", 0}};
     orNew(timeline)->appendMultiple({
-        Tweener::to(object, JOLT_SECONDS, jolted, {.delay = JOLT_SECONDS, .ease = easing::expoInOut, .repeat = jolts - 1}),
+        Tweener::to(object, JOLT_SECONDS, jolted,
+                    {.delay = JOLT_SECONDS, .ease = easing::expoInOut, .repeat = jolts - 1}),
         Tweener::to(object, JOLT_SECONDS, atRest, {.delay = (jolts + 1) * JOLT_SECONDS, .ease = easing::expoInOut}),
     });
 }

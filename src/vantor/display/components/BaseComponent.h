@@ -58,7 +58,9 @@ private:
 class BaseSheet : public BaseComponent, public virtual IForegroundSkin {
 public:
     DisplayObject* foregroundSkin() const override { return _foregroundSkin; }
-    void setForegroundSkin(DisplayObject* skin) override { replaceSkin(_foregroundSkin, skin, backgroundSkin() ? 1 : 0); }
+    void setForegroundSkin(DisplayObject* skin) override {
+        replaceSkin(_foregroundSkin, skin, backgroundSkin() ? 1 : 0);
+    }
 
     bool autoFillForegroundSkin = false;
 

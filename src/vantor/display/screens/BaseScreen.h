@@ -24,7 +24,8 @@ public:
                       ScreenNavigatorItem::Action value, Value data = {}) override;
     /// The same for a key going down or up while the screen is on the stage.
     void transitScreenWhenKeyboard(std::uint32_t keyCode, bool isPressed, IBaseScreen* toScreen, Value data = {});
-    void callFuncWhenKeyboard(std::uint32_t keyCode, bool isPressed, ScreenNavigatorItem::Action value, Value data = {});
+    void callFuncWhenKeyboard(std::uint32_t keyCode, bool isPressed, ScreenNavigatorItem::Action value,
+                              Value data = {});
     void editProperty(const std::string& key, Value value) override;
 
     bool startShowAnimation() override;
