@@ -15,6 +15,7 @@ using namespace support;
 
 /// One frame of the busiest play that there is, from the taps to the draw list.
 void SixLaneMadnessFrame(benchmark::State& state) {
+    useTestEnvironment();
     startGame();
     CoreScript* play = startPlay(chartedSong({.seconds = 120, .hitsPerSecond = 6}),
                                  modeOf<InvaderGameMode>(BaseGameMode::CODE_DIFFICULTY_MADNESS, 6));
@@ -57,6 +58,7 @@ std::vector<Beat> typicalBeats() {
 /// Fills the beat cache, and empties it again afterwards.
 struct FullBeatCache {
     FullBeatCache() {
+        useTestEnvironment();
         startGame();
         while (!manager()->hasFileBeats(url(SaveSlotManager::max_len))) {
             save();
