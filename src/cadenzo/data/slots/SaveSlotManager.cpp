@@ -66,6 +66,9 @@ void writeDocument(const char* fileName, const pugi::xml_document& document) {
         void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
         std::string text;
     } writer;
+    // A full cache is megabytes, which a growing text would copy again and again. Unused room costs nothing.
+    constexpr std::size_t ROOM = 16 << 20;
+    writer.text.reserve(ROOM);
     document.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     writeFile(pathOf(fileName), writer.text);
 }
