@@ -35,12 +35,17 @@ Document emptyDocument(const char* rootName) {
 
 /// A missing file counts as an empty one; a damaged one throws.
 Document parseFile(const std::filesystem::path& path, const char* rootName) {
-    const std::optional<std::string> text = readFileIfExists(path);
+    std::optional<std::string> text = readFileIfExists(path);
     if (!text) {
         return emptyDocument(rootName);
     }
-    auto document = std::make_shared<pugi::xml_document>();
-    if (const pugi::xml_parse_result result = document->load_buffer(text->data(), text->size()); !result) {
+    // A full cache is megabytes, so it is parsed where it lies, and the document keeps the text alive.
+    struct ParsedFile : pugi::xml_document {
+        std::string source;
+    };
+    const auto document = std::make_shared<ParsedFile>();
+    std::string& source = document->source = std::move(*text);
+    if (const pugi::xml_parse_result result = document->load_buffer_inplace(source.data(), source.size()); !result) {
         throw IOError(path.filename().string() + ": " + result.description());
     }
     return document;
