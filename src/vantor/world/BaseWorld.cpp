@@ -88,10 +88,14 @@ void BaseWorld::creationCompleteHandler() {
     if (_listener) {
         _listener->onWorldCreationCompleted();
     }
+    check3DRenderMode();
+    trace("[Vantor] World creation completed...");
+}
+
+void BaseWorld::check3DRenderMode() const {
     const bool isSoftware = contains(toLower(Device::current().driverInfo()), "software");
     trace("[Vantor] Hardware Accelerated: {}. FrameRate: {}", isSoftware ? "Off" : "On",
           Runtime::current().frameRate());
-    trace("[Vantor] World creation completed...");
 }
 
 void BaseWorld::deactivateHandler() {

@@ -78,6 +78,8 @@ protected:
 
 private:
     void creationCompleteHandler();
+    /// Traces whether the pictures are drawn by the graphics card, and at what frame rate.
+    void check3DRenderMode() const;
     void activateHandler();
     void deactivateHandler();
 
