@@ -85,7 +85,7 @@ void Test::onCreated() {
     Database::onCannotSave = tied(this, [this] { warnOfUnsavedProgress(); });
     // Before any address is built or any text is looked up.
     _uriChecker->switchURI();
-    LocaleManager::CurrentMangaer()->readLanguageXML(readFile(assetPath("locale.xml")));
+    LocaleManager::CurrentMangaer()->readLanguageXML(readFile(assetPath(LOCALE_XML)));
 
     FuncLoader::isDebugMode = _debug;
     const ScreenInfo& screen = Device::current().screen;

@@ -23,6 +23,11 @@ class Test : public IWorldListener, public IGameCenterListener, public BaseWorld
 public:
     /// Turns the picture a quarter to the left, for a screen that claims to be upright but lies on its side.
     static inline bool invertFlag = false;
+    /// The texts of every language, among the game's assets.
+    static constexpr const char* LOCALE_XML = "locale.xml";
+    /// Every picture of the interface on one page, and the table of where each of them lies on it.
+    static constexpr const char* ATLAS_IMAGE = "ui/atlas.png";
+    static constexpr const char* ATLAS_XML = "ui/atlas.xml";
 
     /// A `rootClip` shows the loading movie until the menu is there.
     explicit Test(RootClip* rootClip = nullptr, bool debug = true);
