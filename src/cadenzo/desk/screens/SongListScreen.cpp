@@ -131,9 +131,10 @@ void SongListScreen::screenAddedToStageHandler() {
         _list->setSelectedIndex(0);
     }
     // The play that has just ended may have stored beats and earned a rank.
+    refreshRemoveBeatsButton();
+    greetPlayer();
     showSelectedSong();
     _list->invalidateData();
-    greetPlayer();
 }
 
 void SongListScreen::createTabs() {

@@ -138,11 +138,11 @@ void SongListScreen::changeSelectHandler() {
     }
     btnNext()->setIsEnabled(!row->isDuplicated());
     btnNext()->setLabel(row == tutorialData ? "0" : "25");
+    refreshRemoveBeatsButton();
     showSelectedSong();
 }
 
 void SongListScreen::showSelectedSong() {
-    refreshRemoveBeatsButton();
     if (SongListItem* row = selectedRow()) {
         _songView->showDetails(row->coverArt(), row);
         schedulePreview();
