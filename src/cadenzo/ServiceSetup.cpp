@@ -31,6 +31,7 @@ namespace {
 using Settings = ServiceSettings;
 
 constexpr std::uint32_t FACEBOOK_BLUE = 0x3B5998;
+constexpr double PROMOTION_ARROW_SIZE = 100;
 
 /// One occasion for sharing, and the holders of its link.
 struct Share {
@@ -58,19 +59,9 @@ std::string attributionID() {
     return id.empty() ? GooglePlayService::AdvertiserID() : id;
 }
 
-void styleFacebookControls() {
-    DefaultTheme* theme = DefaultTheme::CurrentTheme();
-    theme->addDisplayObjectSkinColor(FacebookGameService::SHARE_BUTTON_STYLE_NAME, FACEBOOK_BLUE);
-    theme->addDisplayObjectSkinColor(FacebookFriendScoreView::LOGIN_BUTTON_STYLE_NAME, FACEBOOK_BLUE);
-    theme->addDisplayObjectScale(FacebookGameService::CHECK_STYLE_NAME, 0.5);
-    FacebookGameService::MENTION_ITEM_RENDERER_STYLE_NAME = DefaultTheme::PRIMARY_SKIN;
-    FacebookFriendScoreView::SCORE_ITEM_RENDERER_STYLE_NAME = DefaultTheme::INVERT_SKIN;
-}
-
-void setUpSharing(SocialManager* social) {
+void addShareHandlers(SocialManager* social) {
     const std::string message = "Download and have fun with your favourite song!";
     const std::string action = std::string(Constants::FACEBOOK_OPENGRAPH_NAMESPACE) + "share";
-    social->setShareBox(false, nullptr, nullptr, Constants::T_AUTH(), Constants::FB_AUTH, [] { trace("shared"); });
     for (const Share& share : shares()) {
         social->addShareFacebookHandler(share.type, action,
                                         FacebookDialogShareParams::shareOpenGraph(Constants::FB_APP_ID(), {}, action,
@@ -91,7 +82,6 @@ void setUpRating(SocialManager* social) {
     social->setRatingBox(DefaultTemplate::PROTOTYPE->clone(nullptr, createDialogArea(250)), Constants::GAME_ID,
                          statistics, Constants::SCRIPT_CUSTOM_RATING(), Constants::STORE_LINK_IOS(),
                          Constants::STORE_LINK_GOOGLEPLAY());
-    social->remindRateUs();
 }
 
 Ref<ItemRenderer> createPromotionRow() {
@@ -111,7 +101,7 @@ void setUpPromotion() {
     const auto arrow = [](const char* picture) {
         return GUIUtil::createGUIButton(createIcon(picture, NaN), {}, DefaultTheme::TRANSPARENT_SKIN);
     };
-    const auto list = make<DrillDownList>(arrow("prev"), arrow("next"));
+    const auto list = make<DrillDownList>(arrow("prev"), arrow("next"), PROMOTION_ARROW_SIZE, PROMOTION_ARROW_SIZE);
     list->setSize(dialogWidth(), 300);
     list->isLoop = true;
     list->styleNameList().add(DefaultTheme::TRANSPARENT_SKIN);
@@ -137,8 +127,11 @@ void setUpAdverts() {
                                    Settings::CHARTBOOST_IOS_APP_ID(), Settings::CHARTBOOST_IOS_SIGNATURE()),
         make<VungleAdvertiser>(Settings::VUNGLE_ANDROID_APP_ID(), Settings::VUNGLE_IOS_APP_ID()),
     };
-    make<AdNetworkManager>(URI::scriptEndpoint(Settings::SCRIPT_AD_MEDIATION_ID()), networks)->isConditionValidFunc =
-        [] { return false; };
+    make<AdNetworkManager>(URI::scriptEndpoint(Settings::SCRIPT_AD_MEDIATION_ID()), networks);
+}
+
+void refuseAdverts() {
+    AdNetworkManager::CURRENT_MANAGER()->isConditionValidFunc = [] { return false; };
 }
 
 void setUpShareLinks() {
@@ -150,10 +143,24 @@ void setUpShareLinks() {
     }
 }
 
+void styleFacebookControls() {
+    DefaultTheme* theme = DefaultTheme::CurrentTheme();
+    theme->addDisplayObjectSkinColor(FacebookGameService::SHARE_BUTTON_STYLE_NAME, FACEBOOK_BLUE);
+    theme->addDisplayObjectSkinColor(FacebookFriendScoreView::LOGIN_BUTTON_STYLE_NAME, FACEBOOK_BLUE);
+    theme->addDisplayObjectScale(FacebookGameService::CHECK_STYLE_NAME, 0.5);
+}
+
+void nameFacebookListStyles() {
+    FacebookGameService::MENTION_ITEM_RENDERER_STYLE_NAME = DefaultTheme::PRIMARY_SKIN;
+    FacebookFriendScoreView::SCORE_ITEM_RENDERER_STYLE_NAME = DefaultTheme::INVERT_SKIN;
+}
+
 void setUpSocial() {
-    styleFacebookControls();
-    setUpSharing(SocialManager::CURRENT_MANAGER());
-    setUpRating(SocialManager::CURRENT_MANAGER());
+    SocialManager* social = SocialManager::CURRENT_MANAGER();
+    social->setShareBox(false, nullptr, nullptr, Constants::T_AUTH(), Constants::FB_AUTH, [] { trace("shared"); });
+    setUpRating(social);
+    addShareHandlers(social);
+    social->remindRateUs();
     setUpPromotion();
 }
 

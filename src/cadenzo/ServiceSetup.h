@@ -6,10 +6,15 @@ namespace cadenzo {
 
 /// Events are held until the analytics are activated.
 void setUpAnalytics();
-/// The networks are made ready, but no advert is ever asked for.
+/// The networks are made ready; `refuseAdverts` sees to it that no advert is ever asked for.
 void setUpAdverts();
+void refuseAdverts();
 void setUpShareLinks();
-/// Sharing, rating and the promotion of other games. It needs the theme and the dialog template.
+/// The colours and scales of the Facebook controls, which need the theme.
+void styleFacebookControls();
+/// The skins of the rows of the Facebook lists, which the game never shows.
+void nameFacebookListStyles();
+/// Sharing, rating, the reminder to rate and the promotion of other games. It needs the dialog template.
 void setUpSocial();
 
 } // namespace cadenzo

@@ -117,6 +117,7 @@ void Test::onWorldCreationCompleted() {
     setUpAdverts();
     setUpShareLinks();
     LocaleManager::CurrentMangaer()->init();
+    setUpThemeConstants();
     Runtime::current().post(this, [this] { afterLoadTextureFunc(); });
 }
 
@@ -146,6 +147,7 @@ void Test::showLoadingMovie() {
 void Test::afterLoadTextureFunc() {
     _uriChecker->checkURI();
     setUpTheme(UI_ATLAS());
+    styleFacebookControls();
     setUpSound();
     SettingManager::CurrentManager()->onMuteInvertedFunc = [this] {
         if (Screen* screen = navigator()->activeScreen()) {
@@ -154,12 +156,14 @@ void Test::afterLoadTextureFunc() {
     };
     DefaultTemplate::PROTOTYPE = createDialogTemplate();
     make<OptionResponseBox>(DefaultTemplate::PROTOTYPE, createDialogArea(330));
+    nameFacebookListStyles();
     SocialManager::CURRENT_MANAGER()->canInterruptFunc = [this] { return !isPlaying(); };
     setUpSocial();
     setUpGameCenter();
 
     createScreens(*createScreenTemplate());
     connectScreens();
+    refuseAdverts();
     showScreen(_mainScreen);
     if (_isRotated) {
         turnStageContent();

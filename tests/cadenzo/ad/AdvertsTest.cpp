@@ -1,11 +1,17 @@
 #include "cadenzo/ad/AdmobAdvertiser.h"
 #include "cadenzo/ad/ChartBoostAdvertiser.h"
 #include "cadenzo/ad/VungleAdvertiser.h"
+#include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "cadenzo/desk/responseBoxes/PauseResponseBox.h"
 #include "platform/device/Device.h"
 #include "support/Driver.h"
 #include "support/FakeGamesService.h"
+#include "support/Game.h"
 #include "support/LoopbackServer.h"
+#include "support/Plays.h"
+#include "support/ScriptedPlayer.h"
 #include "vantor/data/settings/SettingManager.h"
+#include "vantor/game/planes/InterfacePlane.h"
 #include "vantor/services/FacebookAnalytics.h"
 #include "vantor/services/ad/AdNetworkManager.h"
 #include "vantor/sound/SoundManager.h"
@@ -48,7 +54,7 @@ struct FakeVungle : VungleSoftware {
     std::vector<PlayConfiguration> plays;
 };
 
-struct Adverts : Test {
+struct Adverts : testing::Test {
     Adverts() {
         startEngine();
         setDeploymentSetting("FB_GRAPH_URL", server.url());
@@ -187,6 +193,28 @@ TEST_F(Adverts, ARewardNeedsMoreThanFourFifthsOfARewardedVideo) {
     EXPECT_EQ(rewards, 0);
     vungle->on["AD_VIEWED"]({81, 100});
     EXPECT_EQ(rewards, 1);
+}
+
+TEST(AdvertsInTheGame, NoneIsAskedForThoughANetworkIsThere) {
+    LoopbackServer server;
+    setDeploymentSetting("SCRIPT_DOMAIN", server.url());
+    setDeploymentSetting("SCRIPT_AD_MEDIATION_ID", "mediate");
+    Device::current().manufacturer = "Android Linux";
+    const auto chartboost = std::make_shared<FakeChartboost>();
+    ChartboostSoftware::installed = chartboost;
+    startGame();
+
+    startPlay(chartedSong(), modeOf());
+    advance(1);
+    tap(CoreScript::PLANE_UI->getChildByName("pause"));
+    ASSERT_TRUE(advanceUntil(shows<PauseResponseBox>));
+    tap("Continue");
+    ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
+    ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
+    finishRequests();
+
+    EXPECT_THAT(server.paths(), Not(Contains(HasSubstr("mediate"))));
+    EXPECT_THAT(chartboost->calls, SizeIs(1)); // started, and never asked to show
 }
 
 } // namespace

@@ -83,10 +83,13 @@ DefaultTemplate::TitleFactory bannerTitle(std::uint32_t tint) {
 
 } // namespace
 
-void setUpTheme(TextureAtlas* atlas) {
+void setUpThemeConstants() {
     DefaultTheme::THEME_BACKGROUND_COLOR = 0x222222;
     DefaultTheme::SCALE = 1;
     DefaultTheme::SCALE_ICON = 0.75;
+}
+
+void setUpTheme(TextureAtlas* atlas) {
     setUpFonts(*atlas);
     FrameResource::manager = make<AssetManager>();
     FrameResource::manager->addTextureAtlas("UI", atlas);

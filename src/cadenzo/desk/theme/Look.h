@@ -8,6 +8,8 @@
 // What all screens and dialogs of the game have in common.
 namespace cadenzo {
 
+/// The theme's colour and scales, which hold before there are any pictures.
+void setUpThemeConstants();
 /// Registers the fonts, the named pictures and the theme, with its backgrounds.
 void setUpTheme(TextureAtlas* atlas);
 
