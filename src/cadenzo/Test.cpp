@@ -84,7 +84,7 @@ void Test::onCreated() {
     }
     Database::onCannotSave = tied(this, [this] { warnOfUnsavedProgress(); });
     // Before any address is built or any text is looked up.
-    _uriChecker->switchURI();
+    URI_CHECKER->switchURI();
     LocaleManager::CurrentMangaer()->readLanguageXML(readFile(assetPath(LOCALE_XML)));
 
     FuncLoader::isDebugMode = _debug;
@@ -145,7 +145,7 @@ void Test::showLoadingMovie() {
 }
 
 void Test::afterLoadTextureFunc() {
-    _uriChecker->checkURI();
+    URI_CHECKER->checkURI();
     setUpTheme(UI_ATLAS());
     styleFacebookControls();
     setUpSound();

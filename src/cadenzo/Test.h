@@ -58,7 +58,8 @@ private:
 
     Weak<RootClip> _m;
     bool _debug;
-    Ref<URI> _uriChecker = make<URI>();
+    /// Switches the service addresses for the region, and checks the region once a run.
+    const Ref<URI> URI_CHECKER = make<URI>();
 
     Ref<MainScreen> _mainScreen;
     Ref<SongListScreen> _songListScreen;

@@ -11,15 +11,15 @@ constexpr const char* BLOCKED_REGION = "CN";
 }
 
 std::string URI::SCRIPT_DOMAIN() {
-    return _usesProxy ? ServiceSettings::PROXY_SCRIPT_DOMAIN() : ServiceSettings::SCRIPT_DOMAIN();
+    return _usesProxy ? PROXY_SCRIPT_DOMAIN() : ServiceSettings::SCRIPT_DOMAIN();
 }
 
 std::string URI::PROMOTE_RESOURSE_DOMAIN() {
-    return _usesProxy ? ServiceSettings::PROXY_PROMOTE_RESOURCE_DOMAIN() : ServiceSettings::PROMOTE_RESOURCE_DOMAIN();
+    return _usesProxy ? PROXY_PROMOTE_RESOURSE_DOMAIN() : ServiceSettings::PROMOTE_RESOURCE_DOMAIN();
 }
 
 std::string URI::FB_GRAPHIC_URL() {
-    return _usesProxy ? ServiceSettings::PROXY_FB_GRAPH_URL() : ServiceSettings::FB_GRAPH_URL();
+    return _usesProxy ? PROXY_FB_GRAPHIC_URL() : ServiceSettings::FB_GRAPH_URL();
 }
 
 std::string URI::scriptEndpoint(const std::string& deploymentId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vantor/constants/ServiceSettings.h"
 #include "vantor/data/records/BaseRecord.h"
 #include "vantor/services/RequestLoader.h"
 
@@ -15,6 +16,10 @@ public:
     static std::string PROMOTE_RESOURSE_DOMAIN();
     /// Ends in "/".
     static std::string FB_GRAPHIC_URL();
+    /// The relay host's twins of the three, which take their place in a region that blocks them.
+    static std::string PROXY_SCRIPT_DOMAIN() { return ServiceSettings::PROXY_SCRIPT_DOMAIN(); }
+    static std::string PROXY_PROMOTE_RESOURSE_DOMAIN() { return ServiceSettings::PROXY_PROMOTE_RESOURCE_DOMAIN(); }
+    static std::string PROXY_FB_GRAPHIC_URL() { return ServiceSettings::PROXY_FB_GRAPH_URL(); }
     /// The address of a hosted script; empty when the domain or the identifier is.
     static std::string scriptEndpoint(const std::string& deploymentId);
 
