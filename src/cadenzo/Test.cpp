@@ -93,8 +93,10 @@ void Test::onCreated() {
     Runtime::current().setFrameRate(FRAME_RATE);
     _isRotated = invertFlag;
     start(make<MainScreenNavigator>);
-    if (_debug) {
-        LocaleManager::setIsRecordStrings(true);
+    // Every start empties the log of missing texts; only a debug run fills it.
+    LocaleManager::setIsRecordStrings(true);
+    if (!_debug) {
+        LocaleManager::setIsRecordStrings(false);
     }
 }
 

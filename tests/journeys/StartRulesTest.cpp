@@ -4,9 +4,12 @@
 #include "cadenzo/desk/screens/MainScreen.h"
 #include "cadenzo/desk/screens/SongListScreen.h"
 #include "cadenzo/game/TutorialScript.h"
+#include "platform/core/Files.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Files.h"
 #include "support/Game.h"
 #include "support/Plays.h"
+#include "vantor/display/locale/LocaleManager.h"
 #include "vantor/sound/SoundManager.h"
 
 namespace cadenzo {
@@ -104,6 +107,13 @@ TEST(World, IsSilentInTheBackgroundAndRemembersTheMute) {
         Runtime::current().setActive(true);
         EXPECT_EQ(SoundManager::isMute(), isMute);
     }
+}
+
+TEST(World, EmptiesTheLogOfMissingTextsAndKeepsItEmpty) {
+    writeFile(documentPath("Locale.txt"), "from the last run\n");
+    startGame();
+    LocaleManager::convertLanguage("A text that no row holds");
+    EXPECT_EQ(readFile(documentPath("Locale.txt")), "");
 }
 
 TEST(World, SizesItsStageByTheScreensDensity) {
