@@ -97,7 +97,7 @@ void LocaleManager::addRow(const std::string& english, const std::string& transl
     } else if (!isFontSize(english)) {
         setLocaleValue(english, translation);
     } else if (!isDefaultLanguage()) {
-        _fontSizes[english] = textToNumber(translation);
+        setFontSize(english, textToNumber(translation));
     }
 }
 
@@ -132,12 +132,12 @@ std::string LocaleManager::fromPlainText(std::string_view text) {
 void LocaleManager::setLocaleValue(std::string_view text, const std::string& value) {
     const std::string key = toKey(text);
     _texts[key] = value;
-    _maxCharactersInKey = std::max(_maxCharactersInKey, characterCount(key));
+    RECENT_MAX_CHARACTERS_IN_KEY = std::max(RECENT_MAX_CHARACTERS_IN_KEY, characterCount(key));
 }
 
 std::optional<std::string> LocaleManager::getLocaleValue(std::string_view text) const {
     const std::string key = toKey(text);
-    if (key.empty() || characterCount(key) > _maxCharactersInKey || static_cast<uint8_t>(key.front()) > 127) {
+    if (key.empty() || characterCount(key) > RECENT_MAX_CHARACTERS_IN_KEY || static_cast<uint8_t>(key.front()) > 127) {
         return "";
     }
     const auto row = _texts.find(key);

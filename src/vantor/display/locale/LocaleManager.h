@@ -32,6 +32,9 @@ public:
     static constexpr const char* FONT_SIZE_PREFIX = "__size";
     static constexpr const char* FONT_SIZE_ADJUST = "__sizeAdjust__";
 
+    /// The length of the longest key read so far: no longer text has a row.
+    static inline size_t RECENT_MAX_CHARACTERS_IN_KEY = 0;
+
     static constexpr const char* RECORD_MISSING_FILE_NAME = "Locale";
     static constexpr const char* RECORD_MISSING_DELIMITER = "\n";
 
@@ -83,6 +86,7 @@ private:
 
     void addRow(const std::string& english, const std::string& translation);
     void setLocaleValue(std::string_view text, const std::string& value);
+    void setFontSize(const std::string& key, double value) { _fontSizes[key] = value; }
     /// Nothing for a missing row; empty for a text that cannot be a key.
     std::optional<std::string> getLocaleValue(std::string_view text) const;
     bool hasLocaleValue(std::string_view text) const { return getLocaleValue(text).has_value(); }
@@ -91,7 +95,6 @@ private:
     std::string _language;
     std::map<std::string, std::string> _texts;
     std::map<std::string, double> _fontSizes;
-    size_t _maxCharactersInKey = 0;
 
     std::set<std::string> _loggedKeys;
     bool _isRecordStrings = false;
