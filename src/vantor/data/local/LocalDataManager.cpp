@@ -46,9 +46,9 @@ void LocalDataManager::save(const std::string& key, const Value& data) {
     }
     _memory[key] = data;
 
+    checkClassAliasLoop(data);
     bool holdsSecret = false;
     Bytes bytes = serialize(data, [&](const Serializable& object) {
-        checkClassAlias(object);
         const auto* localData = as<const ILocalData>(&object);
         holdsSecret = holdsSecret || (localData && localData->isSecret());
     });
@@ -127,6 +127,23 @@ void LocalDataManager::remove(const std::string& key) {
     } else {
         _localDataRecord->remove(key);
         _localDataRecord->flush();
+    }
+}
+
+void LocalDataManager::checkClassAliasLoop(const Value& data, int depth) {
+    checkNesting(depth);
+    if (data.isArray()) {
+        for (const Value& element : data.array()) {
+            checkClassAliasLoop(element, depth + 1);
+        }
+    } else if (data.isMap()) {
+        for (const auto& [name, member] : data.map()) {
+            checkClassAliasLoop(member, depth + 1);
+        }
+    } else if (const auto* object = data.object<Serializable>()) {
+        checkClassAlias(*object);
+        // A group's children, and theirs.
+        checkClassAliasLoop(object->members(), depth + 1);
     }
 }
 

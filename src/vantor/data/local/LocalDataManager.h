@@ -46,6 +46,8 @@ private:
     Value readPlain(const std::string& key);
     void writePlain(const std::string& key, Bytes bytes);
     void remove(const std::string& key);
+    /// Registers the class of every object in `data`, nested ones included, that is not registered yet.
+    static void checkClassAliasLoop(const Value& data, int depth = 0);
     static void checkClassAlias(const Serializable& object);
 
     LocalStore* _localDataRecord;
