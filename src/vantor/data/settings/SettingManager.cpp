@@ -123,14 +123,16 @@ SettingManager* SettingManager::setting(Sound* feedbackSound) {
 
 SliderSettingListItemData* SettingManager::createBGMVolumeSlider(Texture* texture, const SliderFactory& sliderFactory) {
     if (!_bgmListItemData) {
-        _bgmListItemData = createVolumeSlider(recordBGMVolume(), texture, SLIDER_BGM_VOLUME, sliderFactory);
+        _bgmListItemData = createVolumeSlider(recordBGMVolume(), texture, SLIDER_BGM_VOLUME, sliderFactory,
+                                              &SettingManager::playBGMFeedbackSound);
     }
     return _bgmListItemData;
 }
 
 SliderSettingListItemData* SettingManager::createSfxVolumeSlider(Texture* texture, const SliderFactory& sliderFactory) {
     if (!_sfxListItemData) {
-        _sfxListItemData = createVolumeSlider(recordSFXVolume(), texture, SLIDER_SFX_VOLUME, sliderFactory);
+        _sfxListItemData = createVolumeSlider(recordSFXVolume(), texture, SLIDER_SFX_VOLUME, sliderFactory,
+                                              &SettingManager::playSFXFeedbackSound);
     }
     return _sfxListItemData;
 }
@@ -161,15 +163,23 @@ void SettingManager::showRestartMessage() {
 }
 
 Ref<SliderSettingListItemData> SettingManager::createVolumeSlider(SettingRecord* record, Texture* texture,
-                                                                  const char* label,
-                                                                  const SliderFactory& sliderFactory) {
+                                                                  const char* label, const SliderFactory& sliderFactory,
+                                                                  void (SettingManager::*onChange)()) {
     auto row = make<SliderSettingListItemData>(record, texture, label, sliderFactory, 0, FULL_VOLUME);
-    row->onChangeFunc = [this, row = row.get()] { playFeedbackSound(row->tempValue().toNumber() / FULL_VOLUME); };
+    row->onChangeFunc = std::bind_front(onChange, this);
     return row;
 }
 
-void SettingManager::playFeedbackSound(double volume) {
-    if (!_feedbackSound) {
+void SettingManager::playBGMFeedbackSound() {
+    playFeedbackSound(_bgmListItemData);
+}
+
+void SettingManager::playSFXFeedbackSound() {
+    playFeedbackSound(_sfxListItemData);
+}
+
+void SettingManager::playFeedbackSound(const SliderSettingListItemData* row) {
+    if (!_feedbackSound || !row) {
         return;
     }
     if (isVolumeMute()) {
@@ -178,7 +188,7 @@ void SettingManager::playFeedbackSound(double volume) {
     }
     SoundManager* sounds = SoundManager::currentManager();
     sounds->stopTrack(SoundTrack::TEST_VOLUME_TRACK);
-    sounds->setTrackVolume(SoundTrack::TEST_VOLUME_TRACK, volume);
+    sounds->setTrackVolume(SoundTrack::TEST_VOLUME_TRACK, row->tempValue().toNumber() / FULL_VOLUME);
     sounds->playSoundOnTrack(SoundTrack::TEST_VOLUME_TRACK, _feedbackSound);
 }
 

@@ -73,10 +73,17 @@ public:
     /// The world's hook: it has the active screen redraw its mute button.
     std::function<void()> onMuteInvertedFunc;
 
+protected:
+    /// The change callbacks of the two volume rows: they play the feedback sound at the row's volume.
+    void playBGMFeedbackSound();
+    void playSFXFeedbackSound();
+
 private:
     Ref<SliderSettingListItemData> createVolumeSlider(SettingRecord* record, Texture* texture, const char* label,
-                                                      const SliderFactory& sliderFactory);
-    void playFeedbackSound(double volume);
+                                                      const SliderFactory& sliderFactory,
+                                                      void (SettingManager::*onChange)());
+    /// Nothing while the row has not been made.
+    void playFeedbackSound(const SliderSettingListItemData* row);
     void showMuteAlert();
 
     SettingRecord _recordFrameRate;
