@@ -79,7 +79,9 @@ GamePadSetupResponseBox::GamePadSetupResponseBox(std::string id, DefaultTemplate
     for (const PadGroup& group : GROUPS) {
         for (const PadFunction& function : group.functions) {
             const std::string controlId = _record->getControlId(function.gamePadId);
-            _bindings[function.gamePadId] = {controlId, _record->isInverted(controlId)};
+            lblToGamePad[function.label] = function.gamePadId;
+            lblToControlId[function.label] = controlId;
+            lblToInvert[function.label] = _record->isInverted(controlId);
         }
     }
     getTemplate()->setTitle(title.orElse("Controller Setup"));
@@ -113,7 +115,7 @@ void GamePadSetupResponseBox::templateInitializeHandler() {
     for (const PadGroup& group : GROUPS) {
         ListCollection::Items rows;
         for (const PadFunction& function : group.functions) {
-            rows.push_back(createRow(function.label, function.gamePadId));
+            rows.push_back(createRow(function.label));
         }
         groups->addGroup({group.header, rows});
     }
@@ -128,8 +130,8 @@ void GamePadSetupResponseBox::templateInitializeHandler() {
 void GamePadSetupResponseBox::rightButtonTriggerHandler() {
     // One control may serve several functions, as an axis does that carries both triggers.
     std::map<std::string, uint32_t> entries;
-    for (const auto& [gamePadId, binding] : _bindings) {
-        entries[binding.controlId] |= gamePadId | (binding.isInverted ? GamePad::INVERT_AXIS : 0);
+    for (const auto& [label, controlId] : lblToControlId) {
+        entries[controlId] |= lblToGamePad[label] | (lblToInvert[label] ? GamePad::INVERT_AXIS : 0);
     }
     entries.erase(GameInputRecord::NO_CONTROL);
 
@@ -142,13 +144,16 @@ void GamePadSetupResponseBox::rightButtonTriggerHandler() {
     BaseResponseBox::rightButtonTriggerHandler();
 }
 
-Ref<Object> GamePadSetupResponseBox::createRow(const char* label, uint32_t gamePadId) {
-    const auto row =
-        make<SimpleListItemData>(nullptr, label, [gamePadId](IListItemData*) { return createRowButton(gamePadId); });
-    row->setStorage(gamePadId);
-    row->setAccessoryPropertyFunc("label",
-                                  [this, gamePadId](IListItemData*) { return _bindings[gamePadId].controlId; });
+Ref<Object> GamePadSetupResponseBox::createRow(const char* label) {
+    const auto row = make<SimpleListItemData>(
+        nullptr, label, [gamePadId = lblToGamePad.at(label)](IListItemData*) { return createRowButton(gamePadId); });
+    row->setStorage(label);
+    row->setAccessoryPropertyFunc("label", std::bind_front(&GamePadSetupResponseBox::accessoryLabelFunc, this));
     return row;
+}
+
+Value GamePadSetupResponseBox::accessoryLabelFunc(IListItemData* item) {
+    return lblToControlId[as<SimpleListItemData>(item)->storage().toText()];
 }
 
 Ref<ItemRenderer> GamePadSetupResponseBox::itemRendererFactory() {
@@ -166,7 +171,7 @@ void GamePadSetupResponseBox::triggerHandler(ItemRenderer* renderer, DisplayObje
     cancelEdit();
     if (!wasWaiting) {
         _currentButton = button;
-        _currentFunction = as<SimpleListItemData>(renderer->data())->storage().toUint();
+        _currentLabel = as<SimpleListItemData>(renderer->data())->storage().toText();
         button->setIsSelected(true);
     }
 }
@@ -189,15 +194,14 @@ void GamePadSetupResponseBox::changeInputHandler(Event& event) {
     if (control->device->id != _id || std::abs(control->value()) < MIN_DEFLECTION) {
         return;
     }
-    for (auto& entry : _bindings) {
-        if (entry.second.controlId == control->id) {
-            entry.second.controlId = std::string(GameInputRecord::NO_CONTROL);
+    for (auto& [label, controlId] : lblToControlId) {
+        if (controlId == control->id) {
+            controlId = std::string(GameInputRecord::NO_CONTROL);
         }
     }
-    Binding& binding = _bindings[_currentFunction];
-    binding.controlId = control->id;
-    if (BitOperations::isCollideWith(_currentFunction, GamePad::AXIS)) {
-        binding.isInverted = control->value() < 0;
+    lblToControlId[_currentLabel] = control->id;
+    if (BitOperations::isCollideWith(lblToGamePad[_currentLabel], GamePad::AXIS)) {
+        lblToInvert[_currentLabel] = control->value() < 0;
     }
     cancelEdit();
     updateLists();

@@ -10,6 +10,7 @@ class ToggleButton;
 namespace vantor {
 
 class GameInputRecord;
+class IListItemData;
 
 /// Lets the player assign the controls of one controller to the functions of a game pad: press a row's button, then
 /// the control. Nothing is stored before "Save and Exit".
@@ -31,24 +32,23 @@ protected:
     void rightButtonTriggerHandler() override;
 
 private:
-    struct Binding {
-        std::string controlId;
-        bool isInverted = false;
-    };
-
-    Ref<Object> createRow(const char* label, uint32_t gamePadId);
+    Ref<Object> createRow(const char* label);
     Ref<ItemRenderer> itemRendererFactory();
+    /// What a row's button shows: the control bound to the row.
+    Value accessoryLabelFunc(IListItemData* item);
     void triggerHandler(ItemRenderer* renderer, DisplayObject* accessory);
     void cancelEdit();
     void changeInputHandler(Event& event);
 
     std::string _id;
     GameInputRecord* _record;
-    /// By `GamePad` function.
-    std::map<uint32_t, Binding> _bindings;
-    /// The button of the row that waits for a control, and that row's function.
+    // By row label: the row's game-pad function, the control bound to it, and whether that axis runs backwards.
+    std::map<std::string, uint32_t> lblToGamePad;
+    std::map<std::string, std::string> lblToControlId;
+    std::map<std::string, bool> lblToInvert;
+    /// The button of the row that waits for a control, and that row's label.
     Weak<ToggleButton> _currentButton;
-    uint32_t _currentFunction = 0;
+    std::string _currentLabel;
 };
 
 } // namespace vantor
