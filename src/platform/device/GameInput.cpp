@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -26,6 +27,10 @@ private:
 
     void poll() {
         SDL_JoystickUpdate();
+        // Every device is read once a poll. Before a second poll the interval is the one at which polls are due.
+        const double now = Runtime::current().clock().seconds() * 1000;
+        _interval = _lastPoll ? now - *_lastPoll : 1000 / Runtime::current().frameRate();
+        _lastPoll = now;
         for (int index = 0; index < SDL_NumJoysticks(); ++index) {
             if (const auto [entry, isNew] = _joysticks.try_emplace(SDL_JoystickGetDeviceInstanceID(index)); isNew) {
                 open(index, entry->second);
@@ -52,10 +57,12 @@ private:
         joystick = {{handle, SDL_JoystickClose},
                     make<GameInputDevice>(id, name ? name : "", SDL_JoystickNumAxes(handle),
                                           SDL_JoystickNumButtons(handle) + DIRECTIONS * SDL_JoystickNumHats(handle))};
+        joystick.device->sampleInterval = _interval;
         _input.addDevice(joystick.device);
     }
 
-    static void read(const Joystick& joystick) {
+    void read(const Joystick& joystick) const {
+        joystick.device->sampleInterval = _interval;
         SDL_Joystick* handle = joystick.handle.get();
         auto control = joystick.device->controls.begin();
         for (int axis = 0; axis < SDL_JoystickNumAxes(handle); ++axis) {
@@ -76,6 +83,9 @@ private:
 
     GameInput& _input;
     std::map<SDL_JoystickID, Joystick> _joysticks;
+    /// In milliseconds.
+    std::optional<double> _lastPoll;
+    double _interval = 0;
 };
 
 } // namespace

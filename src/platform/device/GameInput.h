@@ -35,6 +35,8 @@ public:
     const std::string name;
     std::vector<Ref<GameInputControl>> controls;
     bool enabled = false;
+    /// Milliseconds between the device's last two reports; 0 before anything has read it.
+    double sampleInterval = 0;
 };
 
 /// The game controllers. Each event's data is the device (null for an unusable one).

@@ -94,6 +94,13 @@ TEST(GameInput, MirrorsAControllerThatIsPluggedInAndOut) {
     ASSERT_EQ(input.devices().size(), realDevices + 1);
 
     GameInputDevice* device = input.devices().back();
+    // Devices are read once a frame, however long a frame takes.
+    const double frame = 1000 / Runtime::current().frameRate();
+    EXPECT_NEAR(device->sampleInterval, frame, 1e-6);
+    manualClock().advance(0.5);
+    advanceFrames();
+    EXPECT_NEAR(device->sampleInterval, 500 + frame, 1e-6);
+
     device->enabled = true;
     SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)), 1, SDL_PRESSED);
     advanceFrames();

@@ -110,9 +110,10 @@ void GameInputManager::addDevice(GameInputDevice& device) {
     prepareRecord(device);
     NotificationManager::notify(make<Notification>(_MESSAGE_ON_CONTROLLER_DETECTED(), _controllerIcon));
     if (_isDebug) {
-        trace("[Vantor] Added game controller: {} {} Enabled: {} numControls: {} sampleInterval: 0 MAX_BUFFER32000 "
+        trace("[Vantor] Added game controller: {} {} Enabled: {} numControls: {} sampleInterval: {} MAX_BUFFER32000 "
               "(Total {} Devices)",
-              device.id, device.name, device.enabled, device.controls.size(), GameInput::current().devices().size());
+              device.id, device.name, device.enabled, device.controls.size(), device.sampleInterval,
+              GameInput::current().devices().size());
     }
 }
 
