@@ -9,21 +9,36 @@
 
 namespace vantor {
 
+/// What a shuffle gives back: the array that it shuffled in place, or a new one.
+template <class T>
+class ShuffledArray {
+public:
+    explicit ShuffledArray(std::vector<T>& same) : _same(&same) {}
+    explicit ShuffledArray(std::vector<T>&& made) : _made(std::move(made)) {}
+
+    std::vector<T>& get() { return _same ? *_same : _made; }
+    operator std::vector<T>&() & { return get(); }
+
+private:
+    std::vector<T>* _same = nullptr;
+    std::vector<T> _made;
+};
+
 /// Fisher-Yates shuffles over the platform's random numbers.
 class Shuffle {
 public:
     static constexpr std::string_view MODERN_APPROACH = "Modern Algorithm (Fisher and Yates Shuffle)";
     static constexpr std::string_view INSIDE_OUT_APPROACH = "Inside-Out Algorithm (Fisher and Yates Shuffle)";
 
-    /// The elements in random order. The modern approach also leaves `target` in that order; the inside-out approach
-    /// does not touch it.
+    /// The elements in random order: the modern approach shuffles `target` itself and gives it back, the inside-out
+    /// approach gives a new array and does not touch `target`.
     template <class T>
-    static std::vector<T> toArray(std::string_view type, std::vector<T>& target) {
+    static ShuffledArray<T> toArray(std::string_view type, std::vector<T>& target) {
         if (type == MODERN_APPROACH) {
-            return useModernApproach(target);
+            return ShuffledArray<T>(useModernApproach(target));
         }
         if (type == INSIDE_OUT_APPROACH) {
-            return useInsideOutApproach(target);
+            return ShuffledArray<T>(useInsideOutApproach(target));
         }
         throw Error();
     }

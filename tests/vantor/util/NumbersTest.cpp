@@ -41,9 +41,12 @@ TEST(Shuffle, BothApproachesGiveEveryOrderEquallyOften) {
         for (int i = 0; i < 6000; ++i) {
             const std::vector<int> original = {1, 2, 3};
             auto target = original;
-            const auto result = Shuffle::toArray(approach, target);
-            ASSERT_EQ(target, approach == Shuffle::MODERN_APPROACH ? result : original);
-            ++counts[result];
+            auto result = Shuffle::toArray(approach, target);
+            const std::vector<int>& shuffled = result.get();
+            // The modern approach shuffles the array itself; the other one leaves it alone.
+            ASSERT_EQ(&shuffled == &target, approach == Shuffle::MODERN_APPROACH);
+            ASSERT_EQ(target, approach == Shuffle::MODERN_APPROACH ? shuffled : original);
+            ++counts[shuffled];
         }
         EXPECT_EQ(counts.size(), 6U);
         for (const auto& entry : counts) {
