@@ -110,6 +110,29 @@ TEST_F(Particles, OtherClassesAreTweenedWhereTheyWereBornAndThenRecycled) {
     EXPECT_FALSE(ParticleEmitter::popRecycleParticle(quads));
 }
 
+TEST_F(Particles, AFinishedQuadJoinsTheListOfTheClassThatTheSettingNamesByThen) {
+    const auto emitter = emitterOf(0.01, 1, 50);
+    emitter->setCreateParticleFunc(ParticleEmitter::buildQuadFunc(), ParticleClass::of<Quad>());
+    emitter->isBornOutside = true;
+    emitter->update();
+    const Ref<Quad> quad = as<Quad>(plane->children().back());
+    ASSERT_TRUE(quad);
+
+    emitter->setCreateParticleFunc(ParticleEmitter::buildQuadFunc(), ParticleClass::of<DisplayObject>());
+    RootClocks::timeRoot()->render(1.5);
+    EXPECT_FALSE(ParticleEmitter::popRecycleParticle(ParticleClass::of<Quad>()));
+    EXPECT_EQ(ParticleEmitter::popRecycleParticle(ParticleClass::of<DisplayObject>()).get(), quad.get());
+}
+
+TEST_F(Particles, InsideTheEmitterOnlyAPositionOfNaNIsLeftOut) {
+    const auto emitter = emitterOf(0.01, 1, 50);
+    emitter->setBornProperties({{"x", NaN}, {"rotation", NaN}});
+    emitter->update();
+    ASSERT_EQ(born.size(), 1u);
+    EXPECT_EQ(born[0]->x(), 0);
+    EXPECT_TRUE(std::isnan(born[0]->rotation()));
+}
+
 TEST_F(Particles, AFactoryThatRefusesARecycledParticleIsAskedForANewOne) {
     const auto emitter = emitterOf(NaN, 1, 50);
     emitter->setCreateParticleFunc(

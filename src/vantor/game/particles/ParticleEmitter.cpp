@@ -134,7 +134,7 @@ void ParticleEmitter::restartCounters() {
 
 bool ParticleEmitter::update() {
     SimpleGameObject::update();
-    if (_delayRemained > TIME_TOLERANCE) {
+    if (_delayRemained > 0) {
         _delayRemained -= _timer->frameDuration();
         return true;
     }
@@ -218,8 +218,11 @@ void ParticleEmitter::moveByTweener(DisplayObject& particle) {
     if (!_fromSource.empty()) {
         trace("[WARNING] Precomputed sets are not used for particles that a tween moves.");
     }
-    Tweener::fromTo(&particle, _decayDuration, variateStart(), variateEnd(),
-                    {.onComplete = [&particle, type = displayObjectClass()] { recycle(particle, type); }});
+    // The particle joins the list of the class that the setting names when it finishes.
+    const auto recycleParticle = [&particle, emitter = Weak<ParticleEmitter>(this), setting = _setting] {
+        recycle(particle, (emitter ? emitter->setting() : setting.get())->displayObjectClass());
+    };
+    Tweener::fromTo(&particle, _decayDuration, variateStart(), variateEnd(), {.onComplete = recycleParticle});
 }
 
 Properties ParticleEmitter::variate(const Properties& values, const Properties& variance) const {
@@ -231,7 +234,12 @@ Properties ParticleEmitter::variate(const Properties& values, const Properties& 
         result["x"] += _coordination->x();
         result["y"] += _coordination->y();
     }
-    std::erase_if(result, [](const auto& entry) { return std::isnan(entry.second); });
+    // A position of NaN says nothing about that coordinate.
+    for (const char* coordinate : {"x", "y"}) {
+        if (const auto value = result.find(coordinate); value != result.end() && std::isnan(value->second)) {
+            result.erase(value);
+        }
+    }
     return result;
 }
 
