@@ -39,12 +39,21 @@ bool useVariableItemDimensions(IControl* control) {
 } // namespace
 
 void DefaultTheme::displayObjectPropertiesInitializer(IControl* control, SkinSelector& selector) {
+    // A skin of the kind that the selector makes tells which properties its skins take.
+    Ref<DisplayObject> sample;
     for (const std::string& name : control->styleNameList()) {
         if (name == INVERT_SKIN) {
             swapUpAndDown(selector);
         } else if (const auto list = _displayObjectPropertyList.find(name); list != _displayObjectPropertyList.end()) {
+            if (!sample) {
+                sample = selector.select(ControlState::Up, false, nullptr);
+            }
             for (const auto& [propertyName, value] : list->second) {
-                selector.properties[propertyName] = value;
+                if (sample && !namedProperty(sample, propertyName)) {
+                    warnNotApplied(name + " " + propertyName);
+                } else {
+                    selector.properties[propertyName] = value;
+                }
             }
         }
     }

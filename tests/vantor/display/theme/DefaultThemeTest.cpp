@@ -75,6 +75,7 @@ TEST_F(ThemeLooks, AButtonWearsTheSkinOfItsStateUnlessInverted) {
 TEST_F(ThemeLooks, TheLaterTokenWinsAndAnUnknownPropertyIsOnlyTraced) {
     theme->addDisplayObjectSkinAlpha("faint", 0.9);
     theme->addDisplayObjectSkinAlpha("faint", 0.25);
+    theme->addDisplayObjectProperty("faint", "noSuchSkinThing", 1);
     theme->addDisplayObjectStyle("faint", "noSuchThing", 1);
     theme->addDisplayObjectStyle("faint", "gap", 3);
     const auto faint = onStage(withTokens<Button>({DefaultTheme::HALF_ALPHA_SKIN, "faint"}));
@@ -83,6 +84,7 @@ TEST_F(ThemeLooks, TheLaterTokenWinsAndAnUnknownPropertyIsOnlyTraced) {
     EXPECT_EQ(half->currentSkin()->alpha(), 0.5);
     EXPECT_EQ(faint->gap(), 3);
     EXPECT_TRUE(traced("[WARNING] DisplayObject not apply theme style property: faint noSuchThing"));
+    EXPECT_TRUE(traced("[WARNING] DisplayObject not apply theme style property: faint noSuchSkinThing"));
 }
 
 TEST_F(ThemeLooks, ATransparentButtonKeepsItsOwnSkinAndATransparentRowDoesNot) {
