@@ -42,7 +42,9 @@ public:
     /// Null without one. Only the cover asked for last is kept.
     Texture* coverArt() const;
 
-    bool isDuplicated() const { return _isDuplicated; }
+    /// A row's own song, when an earlier row took its uri; else null.
+    const SoundItem* duplicatedItem() const { return _isDuplicated ? &_song : nullptr; }
+    bool isDuplicated() const { return duplicatedItem() != nullptr; }
     bool isSupported() const { return !_isDuplicated && !_song.isCloud; }
     /// For a device song this makes a new object, which stops the preview.
     Ref<BaseSongData> songData() const;

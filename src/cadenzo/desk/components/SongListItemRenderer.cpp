@@ -38,8 +38,12 @@ SongListItemRenderer::SongListItemRenderer(DisplayObject* separator, bool hasBub
     setPadding(MARGIN);
     setPaddingLeft(_songIcon->width() + 3);
     setAccessarySize(NaN, NaN, KEEP_ACCESSORY_PLACE, true);
-    setLabelFactory([] { return GUIUtil::createGUIRenderer({}, SongListItem::FONT_SONG_NAME_LEFT); });
+    setLabelFactory(&SongListItemRenderer::lblFactory);
     setTruncateLabel(true);
+}
+
+Ref<TextRenderer> SongListItemRenderer::lblFactory() {
+    return GUIUtil::createGUIRenderer({}, SongListItem::FONT_SONG_NAME_LEFT);
 }
 
 void SongListItemRenderer::commitData() {

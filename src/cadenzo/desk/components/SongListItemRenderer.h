@@ -13,6 +13,8 @@ public:
     explicit SongListItemRenderer(DisplayObject* separator = nullptr, bool hasBubbleTrigger = false);
 
     Image* songIcon() const { return _songIcon; }
+    /// The title's text.
+    static Ref<TextRenderer> lblFactory();
 
 protected:
     void commitData() override;

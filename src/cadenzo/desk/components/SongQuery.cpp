@@ -1,7 +1,6 @@
 #include "cadenzo/desk/components/SongQuery.h"
 
 #include "platform/core/Strings.h"
-#include "platform/text/SearchPattern.h"
 
 #include <algorithm>
 
@@ -43,17 +42,19 @@ SortEntry sortEntryOf(SongListItem* row, SortKey key) {
 
 } // namespace
 
+bool SongFilter::filterHost(const SongListItem& row, SearchPattern& pattern) const {
+    if (row.duration() < minDuration || row.duration() > MAX_DURATION ||
+        (!showsUnknownArtist && row.artist() == SongListItem::UNKNOWN)) {
+        return false;
+    }
+    const SongListItem::Keys& keys = row.keys();
+    return keyword.empty() || containText(keys.title, pattern) || containText(keys.albumTitle, pattern) ||
+           containText(keys.artist, pattern);
+}
+
 SongRows SongFilter::apply(const SongRows& rows) const {
     SearchPattern pattern(toLower(keyword));
-    const auto passes = [&](const SongListItem* row) {
-        if (row->duration() < minDuration || row->duration() > MAX_DURATION ||
-            (!showsUnknownArtist && row->artist() == SongListItem::UNKNOWN)) {
-            return false;
-        }
-        const SongListItem::Keys& keys = row->keys();
-        return keyword.empty() || pattern.isFoundIn(keys.title) || pattern.isFoundIn(keys.albumTitle) ||
-               pattern.isFoundIn(keys.artist);
-    };
+    const auto passes = [&](const SongListItem* row) { return filterHost(*row, pattern); };
 
     SongRows passed;
     bool wasPlainText = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cadenzo/desk/components/SongListItem.h"
+#include "platform/text/SearchPattern.h"
 
 namespace cadenzo {
 
@@ -13,6 +14,10 @@ struct SongFilter {
 
     /// The rows that pass, in their order.
     SongRows apply(const SongRows& rows) const;
+    /// Whether one row passes; `pattern` is the lower-cased keyword's.
+    bool filterHost(const SongListItem& row, SearchPattern& pattern) const;
+    /// Whether the pattern is found anywhere in a lower-cased text.
+    static bool containText(std::string_view text, SearchPattern& pattern) { return pattern.isFoundIn(text); }
 
     /// A pattern that title, album or artist must hold, in any case.
     std::string keyword = {};

@@ -44,14 +44,14 @@ SortView::SortView(double height, double rowHeight, double margin) : BaseView(he
         check->styleNameList().add(FORMAT);
         // The view decides which check is ticked, not the tap.
         check->setIsToggle(false);
-        check->addEventListener(Event::TRIGGERED, this, [this, chosen = key] { choose(chosen); });
+        check->addEventListener(Event::TRIGGERED, this, [this, chosen = key] { dispatchChangeSortEvent(chosen); });
         fill(check, {checkArea(_checks.size())});
         _checks[key] = check;
     }
-    choose(_sortKey);
+    dispatchChangeSortEvent(_sortKey);
 }
 
-void SortView::choose(SortKey key) {
+void SortView::dispatchChangeSortEvent(SortKey key) {
     _sortKey = key;
     for (const auto& entry : _checks) {
         entry.second->setIsSelected(entry.first == key);

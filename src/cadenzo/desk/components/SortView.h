@@ -18,7 +18,8 @@ public:
     SortKey sortKey() const { return _sortKey; }
 
 private:
-    void choose(SortKey key);
+    /// Ticks the check of `key` and no other, stores the choice and announces it.
+    void dispatchChangeSortEvent(SortKey key);
 
     SortKey _sortKey = SortKey::lastDate;
     std::map<SortKey, Ref<Check>> _checks;

@@ -72,8 +72,7 @@ SongListScreen::SongListScreen(std::string name, DefaultTemplate* prototype, GUI
       _filterView(make<FilterView>(128, 28, 8)),
       _btnGameMode(GUIUtil::createGUIButton(createToolIcon("icons/control", 0.55), {}, DefaultTheme::INVERT_SKIN,
                                             [this] { showGameMode(); })),
-      _btnFocus(
-          createIconButton(createToolIcon("icons/target", 0.5), [this] { selectAndShow(_list->selectedIndex()); })),
+      _btnFocus(createIconButton(createToolIcon("icons/target", 0.5), [this] { focusSelectionHandler(); })),
       _btnRandom(createIconButton(createToolIcon("icons/dice", 0.5), [this] { randomSelectHandler(); })),
       _btnRemoveBeats(createIconButton(createToolIcon("icons/bin", 0.45), [this] { removeBeatsRecordHandler(); })) {
     currentScreen = this;
@@ -92,11 +91,17 @@ void SongListScreen::onCreated() {
     for (Button* button : {btnBack(), btnNext()}) {
         button->addEventListener(Event::TRIGGERED, this, &SongListScreen::stopPreviewSoundHandler);
     }
-    // The counters climb, and a level-up is announced, only while the player can see them.
-    addEventListener(ControlEvent::TRANSITION_IN_COMPLETE, this,
-                     [] { mainJuggler()->add(PlayerProxy::CURRENT_PROXY()); });
-    addEventListener(ControlEvent::TRANSITION_OUT_START, this,
-                     [] { mainJuggler()->remove(PlayerProxy::CURRENT_PROXY()); });
+    addEventListener(ControlEvent::TRANSITION_IN_COMPLETE, this, &SongListScreen::startAniLevelHandler);
+    addEventListener(ControlEvent::TRANSITION_OUT_START, this, &SongListScreen::stopAniLevelHandler);
+}
+
+// The counters climb, and a level-up is announced, only while the player can see them.
+void SongListScreen::startAniLevelHandler() {
+    mainJuggler()->add(PlayerProxy::CURRENT_PROXY());
+}
+
+void SongListScreen::stopAniLevelHandler() {
+    mainJuggler()->remove(PlayerProxy::CURRENT_PROXY());
 }
 
 BaseGameMode* SongListScreen::selectedGameMode() const {
@@ -116,6 +121,7 @@ void SongListScreen::templateInitializeHandler() {
     _drawers->setContent(_content);
     _drawers->setTopDrawer(_topDrawer);
     _drawers->setSize(mainStage()->stageWidth(), designer()->getRect({"list"}).bottom());
+    _drawers->addEventListener(Event::CLOSE, this, &SongListScreen::closeDrawer);
     addChild(_drawers);
     changeTab(INFO_TAB);
     placeButtons();
@@ -149,11 +155,11 @@ void SongListScreen::createTabs() {
         {"icons/search", Translation::_LOCALE_WORD_FIND, _filterView},
     };
     for (const auto& tab : tabs) {
-        const int index = static_cast<int>(_tabs.size());
-        const auto button = GUIUtil::createGUIToggleButton(createIcon(tab.picture, 0.25), tab.label(), {},
-                                                           MainTheme::SKIN_TAB, [this, index] { changeTab(index); });
+        const auto button =
+            GUIUtil::createGUIToggleButton(createIcon(tab.picture, 0.25), tab.label(), {}, MainTheme::SKIN_TAB);
         // A tab is selected while its view is open, whatever the tap.
         button->setIsToggle(false);
+        button->addEventListener(Event::TRIGGERED, this, &SongListScreen::changeTabHandler);
         _topDrawer->addChild(tab.view);
         _tabs.push_back({button, tab.view});
     }
@@ -201,7 +207,22 @@ void SongListScreen::changeTab(int index) {
         _filterView->clearFocus();
     }
     _topDrawer->setSize(mainStage()->stageWidth(), chosen.view->outerHeight());
-    designer()->getRect({"list"}, {0, 0, 0, isOpen ? chosen.view->outerHeight() : 0}, _list);
+    if (isOpen) {
+        designer()->getRect({"list"}, {0, 0, 0, chosen.view->outerHeight()}, _list);
+    } else {
+        closeDrawer();
+    }
+}
+
+void SongListScreen::changeTabHandler(Event& event) {
+    const auto tab = std::ranges::find(_tabs, event.currentTarget, [](const Tab& tab) { return tab.button.get(); });
+    if (tab != _tabs.end()) {
+        changeTab(static_cast<int>(tab - _tabs.begin()));
+    }
+}
+
+void SongListScreen::closeDrawer() {
+    designer()->getRect({"list"}, {}, _list);
 }
 
 } // namespace cadenzo

@@ -71,6 +71,12 @@ private:
     void placeTabs();
     void placeButtons();
     void changeTab(int index);
+    void changeTabHandler(Event& event);
+    /// Gives the list back the room that the open drawer took.
+    void closeDrawer();
+    // The player's counters run only while this screen is shown.
+    static void startAniLevelHandler();
+    static void stopAniLevelHandler();
 
     // The songs.
     void readSongs();
@@ -79,14 +85,18 @@ private:
     void changeSortHandler();
     void changeSelectHandler();
     void showSelectedSong();
+    /// Selects the last selection again if the filter shows it, else nothing.
+    void restoreLastSelection();
     void selectAndShow(int index);
     void schedulePreview();
     void playPreviewSound() const;
     void stopPreviewSoundHandler();
     void renewFocusBtn();
+    void focusSelectionHandler();
     void randomSelectHandler();
     void refreshRemoveBeatsButton();
     void removeBeatsRecordHandler();
+    void confirmRemoveBeatsRecordHandler(SongListItem& row);
 
     // What shows over the screen when the player arrives.
     static Ref<BaseFeedContainer> createIntroduction(const std::string& type);
@@ -114,6 +124,9 @@ private:
 
     Ref<List> _list = make<List>();
     Ref<SongListItem> tutorialData;
+    /// The two songs that stand in for the device's when it cannot list them.
+    Ref<SongListItem> embedAData;
+    Ref<SongListItem> embedBData;
     /// Every song but the tutorial, and those of them that pass the filter.
     SongRows _originalData;
     SongRows _filteredData;

@@ -39,11 +39,11 @@ void setAvailable(Button* button, bool isAvailable) {
     button->setAlpha(isAvailable ? 0.999 : 0.5);
 }
 
-void explainDuplicate(const SongListItem& row) {
+void explainDuplicate(const SoundItem& song) {
     using T = Translation;
     GUIUtil::createAlertOnIssue(
         verbatim(fmt::format("{}: \"{}\".\n\n{}:\n\n1. {}\n\n2. {}", T::_LOCALE_TITLE_DUPLICATE_SONG_INFO_A(),
-                             row.title(), T::_LOCALE_TITLE_DUPLICATE_SONG_INFO_B(),
+                             song.title, T::_LOCALE_TITLE_DUPLICATE_SONG_INFO_B(),
                              T::_LOCALE_TITLE_DUPLICATE_SONG_INFO_C(), T::_LOCALE_TITLE_DUPLICATE_SONG_INFO_D())));
 }
 
@@ -76,6 +76,8 @@ void SongListScreen::chooseTutorial() {
 
 void SongListScreen::readSongs() {
     tutorialData = builtInRow<TutorialSongData>(TUTORIAL_SONG, " (" + GUIUtil::_LOCALE_TITLE_TUTORIAL() + ")");
+    embedAData = builtInRow<EmbedSongData>(BUILT_IN_SONG_A);
+    embedBData = builtInRow<EmbedSongData>(BUILT_IN_SONG_B);
     AVCenter* library = Constants::AV_CENTER_ANE();
     if (library->isSupported()) {
         library->refreshSoundItemList();
@@ -85,7 +87,7 @@ void SongListScreen::readSongs() {
         _hasTooFewSongs = _originalData.size() < ENOUGH_SONGS;
     } else {
         FacebookAnalytics::track("NOT SUPPORT AV CENTER");
-        _originalData = {builtInRow<EmbedSongData>(BUILT_IN_SONG_A), builtInRow<EmbedSongData>(BUILT_IN_SONG_B)};
+        _originalData = {embedAData, embedBData};
     }
     std::ranges::copy_if(_originalData, std::back_inserter(_missionData), isFitForMission);
 }
@@ -123,6 +125,10 @@ void SongListScreen::changeSortHandler() {
         rows.insert(rows.begin(), tutorialData);
     }
     _list->dataProvider()->setItems(rows);
+    restoreLastSelection();
+}
+
+void SongListScreen::restoreLastSelection() {
     _list->setSelectedItem(_lastSelectedItem);
 }
 
@@ -133,8 +139,8 @@ void SongListScreen::changeSelectHandler() {
         return;
     }
     _lastSelectedItem = row;
-    if (row->isDuplicated()) {
-        explainDuplicate(*row);
+    if (const SoundItem* twin = row->duplicatedItem()) {
+        explainDuplicate(*twin);
     }
     btnNext()->setIsEnabled(!row->isDuplicated());
     btnNext()->setLabel(row == tutorialData ? "0" : "25");
@@ -184,6 +190,12 @@ void SongListScreen::renewFocusBtn() {
     }
 }
 
+void SongListScreen::focusSelectionHandler() {
+    if (selectedRow()) {
+        _list->scrollToDisplayIndex(_list->selectedIndex(), SCROLL_DURATION);
+    }
+}
+
 void SongListScreen::randomSelectHandler() {
     const int selected = _list->selectedIndex();
     const int others = _list->dataProvider()->length() - (selected < 0 ? 0 : 1);
@@ -201,12 +213,14 @@ void SongListScreen::removeBeatsRecordHandler() {
     if (!selectedRow()) {
         return;
     }
-    const auto remove = [this, row = Ref<SongListItem>(selectedRow())] {
-        row->removeBeatsRecord();
-        refreshRemoveBeatsButton();
-    };
+    const auto confirm = [this, row = Ref<SongListItem>(selectedRow())] { confirmRemoveBeatsRecordHandler(*row); };
     GUIUtil::createAlert(Translation::_LOCALE_MESSAGE_REMOVE_NOTES(), GUIUtil::_LOCALE_ALERT_TITLE_WARNING(),
-                         {{GUIUtil::_LOCALE_LABEL_NO()}, {GUIUtil::_LOCALE_LABEL_DELETE(), tied(this, remove)}});
+                         {{GUIUtil::_LOCALE_LABEL_NO()}, {GUIUtil::_LOCALE_LABEL_DELETE(), tied(this, confirm)}});
+}
+
+void SongListScreen::confirmRemoveBeatsRecordHandler(SongListItem& row) {
+    row.removeBeatsRecord();
+    refreshRemoveBeatsButton();
 }
 
 } // namespace cadenzo
