@@ -6,6 +6,7 @@
 #include "cadenzo/desk/components/FilterView.h"
 #include "cadenzo/desk/components/GeneralView.h"
 #include "cadenzo/desk/components/SongDetailView.h"
+#include "cadenzo/desk/components/SongListItemRenderer.h"
 #include "cadenzo/desk/responseBoxes/SharingRewardResponseBox.h"
 #include "cadenzo/sound/beat/units/Beat.h"
 #include "platform/media/AudioExtension.h"
@@ -224,6 +225,16 @@ TEST_F(SongList, AnyTitleIsShownAsItIsAndCutToFit) {
     EXPECT_THAT(shownTexts(screen().list()), testing::IsSupersetOf(titles));
     for (TextRenderer* text : findAll<TextRenderer>(screen().list())) {
         EXPECT_LE(text->getBounds(mainStage()).right(), screen().list()->getBounds(mainStage()).right());
+    }
+    // Whatever the script, the title stands over the separator and the artist under it.
+    for (SongListItemRenderer* row : findAll<SongListItemRenderer>(screen().list())) {
+        const Rectangle title = row->labelTextRenderer()->getBounds(mainStage());
+        const Rectangle separator = row->separator()->getBounds(mainStage());
+        const Rectangle artist = row->accessory()->getBounds(mainStage());
+        EXPECT_GE(title.y, row->getBounds(mainStage()).y);
+        EXPECT_NEAR(separator.y - title.bottom(), 5, 0.01);
+        EXPECT_GE(artist.y, separator.bottom());
+        EXPECT_LE(artist.bottom(), row->getBounds(mainStage()).bottom());
     }
 }
 

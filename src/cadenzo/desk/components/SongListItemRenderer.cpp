@@ -11,7 +11,9 @@ namespace {
 
 constexpr double MARGIN = 10;
 constexpr double SEPARATOR_Y = 30;
-/// Between the separator and the texts above and below it.
+/// Between the title's bottom and the separator.
+constexpr double TITLE_GAP = 5;
+/// Between the separator's middle and the description.
 constexpr double TEXT_GAP = 3;
 
 Texture* rankTexture(int32_t rank) {
@@ -62,14 +64,15 @@ void SongListItemRenderer::layout() {
     SimpleListItemRenderer::layout();
 
     // The separator stays put, so that rows line up whichever font their script needs.
+    const double separatorTop = SEPARATOR_Y - (_separator ? _separator->height() / 2 : 0);
     if (TextRenderer* title = labelTextRenderer()) {
-        title->setPosition(texts.x, SEPARATOR_Y - TEXT_GAP - title->height());
+        title->setPosition(texts.x, separatorTop - TITLE_GAP - title->height());
     }
     if (description) {
         description->setPosition(texts.x, SEPARATOR_Y + TEXT_GAP);
     }
     if (_separator) {
-        _separator->setPosition(texts.x, SEPARATOR_Y - _separator->height() / 2);
+        _separator->setPosition(texts.x, separatorTop);
         _separator->setWidth(texts.width);
         addChild(_separator);
     }

@@ -13,6 +13,7 @@ public:
     explicit SongListItemRenderer(DisplayObject* separator = nullptr, bool hasBubbleTrigger = false);
 
     Image* songIcon() const { return _songIcon; }
+    DisplayObject* separator() const { return _separator; }
     /// The title's text.
     static Ref<TextRenderer> lblFactory();
 

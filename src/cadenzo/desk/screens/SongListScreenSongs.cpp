@@ -104,6 +104,8 @@ void SongListScreen::setUpList() {
     });
     _list->hasInteractiveScrollBars = true;
     _list->minimumDragDistance = 0.1;
+    _list->pageThrowDuration = 2;
+    _list->minimumPageThrowVelocity = 40;
     _list->setScrollBarDisplayMode(ScrollBarDisplayMode::FixedFloat);
     _list->setHorizontalScrollPolicy(ScrollPolicy::Off);
 
