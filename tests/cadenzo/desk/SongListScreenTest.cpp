@@ -238,6 +238,37 @@ TEST_F(SongList, AnyTitleIsShownAsItIsAndCutToFit) {
     }
 }
 
+TEST_F(SongList, EveryDrawerViewStaysAboveTheTabsWithItsLabelsInsideTheirButtons) {
+    open();
+    tap("Song 1");
+    for (const char* tab : {"Song", "Sort", "Find", "Info"}) {
+        openTab(tab);
+        DisplayObject* tabButton = findLabel(tab);
+        while (!as<ToggleButton>(tabButton)) {
+            tabButton = tabButton->parent();
+        }
+        const double tabsTop = tabButton->getBounds(mainStage()).y;
+        BaseView* view = nullptr;
+        for (BaseView* each : findAll<BaseView>(find<Drawers>())) {
+            view = each->visible() ? each : view;
+        }
+        ASSERT_TRUE(view) << tab;
+        for (Button* button : findAll<Button>(view)) {
+            const Rectangle bounds = button->getBounds(mainStage());
+            EXPECT_LE(bounds.bottom(), tabsTop) << tab << " " << button->label();
+            if (TextRenderer* label = button->labelTextRenderer(); label && !button->label().empty()) {
+                const Rectangle text = label->getBounds(mainStage());
+                EXPECT_TRUE(text.x >= bounds.x && text.y >= bounds.y && text.right() <= bounds.right() &&
+                            text.bottom() <= bounds.bottom())
+                    << tab << " " << button->label();
+            }
+        }
+        for (TextRenderer* text : findAll<TextRenderer>(view)) {
+            EXPECT_LE(text->getBounds(mainStage()).bottom(), tabsTop) << tab << " " << text->text();
+        }
+    }
+}
+
 TEST_F(SongList, WithoutTheAudioExtensionItSaysSoOnceAndTheBuiltInSongsPlay) {
     ExtensionContext::install(AudioExtension::ID, nullptr);
     open();

@@ -18,25 +18,30 @@ void tilt(DisplayObject* text, Point position, double rotation) {
 
 GeneralView::GeneralView(double height, double rowHeight, double margin) : BaseView(height, margin) {
     const LayoutCell space{LayoutCell::SPACE};
-    _designer->buildStructure({{NaN,
-                                {{LayoutCell::SPACE, 4},
-                                 space,
-                                 {"level", 2 * rowHeight},
-                                 space,
-                                 {"coin", 100},
-                                 {LayoutCell::SPACE, 20},
-                                 {"gift", 50},
-                                 space}}});
-    addLevel(2 * rowHeight);
+    // Two rows alike: the level text stands in the first, and the counters span both.
+    const auto row = [&](const std::string& suffix) {
+        return LayoutRow{rowHeight,
+                         {{LayoutCell::SPACE, 4},
+                          space,
+                          {"level" + suffix, 2 * rowHeight},
+                          space,
+                          {"coin" + suffix, 100},
+                          {LayoutCell::SPACE, 20},
+                          {"gift" + suffix, 50},
+                          space}};
+    };
+    _designer->buildStructure({row(""), row("Foot")});
+    addLevel(rowHeight);
     _btnCoin = PlayerProxy::CURRENT_PROXY()->createTxtCoin();
-    fill(_btnCoin, {"coin"});
+    fill(_btnCoin, {"coin", "coinFoot"});
     PlayerProxy::CURRENT_PROXY()->registerCoin(_btnCoin);
     addGift();
 }
 
-void GeneralView::addLevel(double ringSize) {
+void GeneralView::addLevel(double rowHeight) {
     PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
-    const Point centre = _designer->getPoint({"level"}, Border::MIDDLE_CENTER) + Point{0, 4};
+    const double ringSize = 2 * rowHeight;
+    const Point centre{_designer->getPoint({"level"}, Border::MIDDLE_CENTER).x, rowHeight + 4};
 
     _expBar = player->createExpBar(ringSize);
     addChild(_expBar);
@@ -52,7 +57,7 @@ void GeneralView::addLevel(double ringSize) {
     percentage->setWidth(ringSize);
     percentage->validate();
     percentage->alignPivot();
-    tilt(percentage, centre + Point{0, 6}, 0.2);
+    tilt(percentage, centre + Point{0, 3}, 0.2);
     addChild(percentage);
 }
 
@@ -61,17 +66,15 @@ void GeneralView::addGift() {
     _btnGift = player->createTxtGift();
     _btnGift->setPadding(2);
     _btnGift->setGap(0.5);
-    _btnGift->setIconPosition(RelativePosition::Top);
-    fill(_btnGift, {"gift"});
-
-    // The icon swings about its middle, inside a holder that the button can lay out undisturbed.
+    // The icon is placed by its middle, about which it swings.
     DisplayObject* icon = _btnGift->defaultIcon();
-    const auto holder = make<LayoutGroup>();
-    holder->setSize(icon->width(), icon->height());
-    _btnGift->setDefaultIcon(holder);
     icon->alignPivot();
-    icon->setPosition(holder->width() / 2, holder->height() / 2);
-    holder->addChild(icon);
+    _btnGift->setIconPosition(RelativePosition::Manual);
+    _btnGift->setIconOffsetX(23);
+    _btnGift->setIconOffsetY(19);
+    _btnGift->setLabelOffsetX(1);
+    _btnGift->setLabelOffsetY(23);
+    fill(_btnGift, {"gift", "giftFoot"});
 
     const auto swing = make<QueuePropertyJuggler>(nullptr, 0.12, QueuePropertyJuggler::PROPERTIES_SWING);
     swing->autoAddToJuggler = false;

@@ -22,7 +22,7 @@ public:
     Button* btnGift() const { return _btnGift; }
 
 private:
-    void addLevel(double ringSize);
+    void addLevel(double rowHeight);
     void addGift();
 
     Ref<RingBar> _expBar;

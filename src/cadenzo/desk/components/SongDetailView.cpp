@@ -35,7 +35,7 @@ SongDetailView::SongDetailView(Texture* defaultTexture, double height, double ro
     addText(_title, {"title"});
     fill(createPatch(0xFFFFFF), {"rule"}, {0, (gap - 1) / 2, gap, (gap - 1) / 2});
     fill(_coverArt, {"cover"});
-    fill(createPatch(0x000000, 0.2), {"labels", "bars"}, {0, -2, 0, -2});
+    fill(createPatch(0xFFFFFF, 0.2), {"labels", "bars"}, {0, -2, 0, -2});
     addAccuracyRows(this, *_statProxy, _designer->getRect({"labels"}), _designer->getRect({"bars"}));
 
     _duration = addFact({"duration", "durationFoot"}, "icons/counter", FontsManager::NORMAL_TEXT_FORMAT_RIGHT);

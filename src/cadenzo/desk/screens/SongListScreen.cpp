@@ -67,9 +67,10 @@ SongListScreen::SongListScreen(std::string name, DefaultTemplate* prototype, GUI
     : InBetweenScreen(std::move(name), {}, createBackButton(), createNextButton(), prototype, designer, listener),
       instructions(createIntroduction("FirstIntro")), instructions2(createIntroduction("AfterTutorialIntro")),
       _gameModeBox(make<GameModeResponseBox>()), _drawers(make<UntouchDrawers>()), _topDrawer(make<LayoutGroup>()),
+      // Less than the others' margin: at theirs, its two rows would reach over the tabs.
       _generalView(make<GeneralView>(70, 35, 5)),
-      _songView(make<SongDetailView>(atlasPicture("coverArt"), 98, 12, 8, GAP)), _sortView(make<SortView>(110, 25, 5)),
-      _filterView(make<FilterView>(128, 28, 8)),
+      _songView(make<SongDetailView>(atlasPicture("coverArt"), 98, 12, MARGIN, GAP)),
+      _sortView(make<SortView>(110, 25, MARGIN)), _filterView(make<FilterView>(128, 28, MARGIN)),
       _btnGameMode(GUIUtil::createGUIButton(createToolIcon("icons/control", 0.55), {}, DefaultTheme::INVERT_SKIN,
                                             [this] { showGameMode(); })),
       _btnFocus(createIconButton(createToolIcon("icons/target", 0.5), [this] { focusSelectionHandler(); })),
