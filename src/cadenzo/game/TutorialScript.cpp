@@ -29,6 +29,9 @@ void TutorialScript::onCoundDownCompleted() {
 }
 
 void TutorialScript::tutorialCompletedHandler() {
+    if (_instructions) {
+        _instructions->removeEventListener(Event::CLOSE, this, &TutorialScript::tutorialCompletedHandler);
+    }
     CoreScript::onCoundDownCompleted();
     MainSoundManager::stopBGM();
 }

@@ -62,6 +62,16 @@ TEST_F(Tutorial, ItsPagesHoldThePlayBackAndShowTheirOwnSampleNotes) {
     EXPECT_EQ(BaseRecord("RECORD_FEED", "Tutorial").value(), Value(1));
 }
 
+TEST_F(Tutorial, ItsPagesStartThePlayOnlyOnce) {
+    int starts = 0;
+    world()->gameScreen()->addEventListener(Script::EVENT_GAME_START, play.get(), [&starts] { ++starts; });
+    turnPages(8);
+    find<TutorialPages>()->dispatchEventWith(Event::CLOSE);
+    tap("Start!");
+    advance(0.5);
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(Tutorial, ContinuesAreFreeAndUnlimitedAndTheEndEarnsNothing) {
     readToTheEnd();
     for (const char* answer : {"Continue", "Continue", "Continue", "Nope"}) {
