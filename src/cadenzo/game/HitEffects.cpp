@@ -102,6 +102,7 @@ void HitEffects::showWord(const BaseGameTrack* lane, std::string_view msg) {
     word.picture->setTexture(texture);
     word.picture->readjustSize();
     word.picture->alignPivot(HAlign::Center, VAlign::Bottom);
+    word.picture->setColor(0xFFFFFF);
     word.picture->setVisible(true);
 
     DisplayObject* container = word.picture->parent();

@@ -37,6 +37,9 @@ void GameStat::interpreteBeats(const std::vector<Beat>& beats, BaseGameMode* gam
     }
     totalInteraction->setSubvalues(0, 0, _totalMaxInteraction);
     totalInteraction->setAutoCeiling(false);
+    if (_totalMaxInteraction < beats.size()) {
+        trace("Error");
+    }
     trace("Passing: {} Total: {}", _passingMaxInteraction, _totalMaxInteraction);
 }
 

@@ -84,6 +84,9 @@ Ref<Sprite> SkinnedGameMode::createBg() {
 
 std::uint32_t SkinnedGameMode::dotColor() const {
     const auto& colors = _skin.dots.colors;
+    if (colors.size() == 1) {
+        return colors[0];
+    }
     return colors[toUint32(rngEffect() * static_cast<double>(colors.size())) % colors.size()];
 }
 

@@ -40,7 +40,7 @@ struct Skin {
     /// The colours and alphas are those of a hit's burst too.
     struct Dots {
         Ref<Texture> picture;
-        /// Each dot draws one of these.
+        /// Each dot takes one of these, drawn at random when there are several.
         std::vector<std::uint32_t> colors;
         double minAlpha = 0.25;
         double alphaRange = 0.5;
