@@ -161,6 +161,8 @@ private:
     /// What the end of a normal play or a mission does beyond `complete`.
     void finish(bool isVictory);
     void presentResult(bool isVictory);
+    void showCompletionBox();
+    void showFailureBox();
     void showResultBox(bool isVictory);
 
     double _targetCombo;

@@ -41,6 +41,10 @@ void showVictoryTransition() {
     QuickAnimateUtils::animateGlow(flash, 0.7);
 }
 
+void playVictorySound() {
+    MainSoundManager::playSFX(MainSoundManager::SFX_Win);
+}
+
 /// The curtain also takes every tap.
 void fadeToBlack() {
     const auto curtain = QuickAnimateUtils::createRect(mainStage()->stageWidth(), mainStage()->stageHeight(), 0.1, 0);
@@ -198,13 +202,22 @@ void CoreScript::presentResult(bool isVictory) {
     };
     if (isVictory) {
         after(VICTORY_FLASH_DELAY, showVictoryTransition);
-        after(FANFARE_DELAY, [] { MainSoundManager::playSFX(MainSoundManager::SFX_Win); });
+        after(RESULT_DELAY, [this] { showCompletionBox(); });
+        after(FANFARE_DELAY, playVictorySound);
     } else {
         fadeToBlack();
         MainSoundManager::playSFX(MainSoundManager::SFX_Loss_Static);
-        after(RESULT_DELAY, [] { MainSoundManager::playSFX(MainSoundManager::SFX_Loss); });
+        after(RESULT_DELAY, [this] { showFailureBox(); });
     }
-    after(RESULT_DELAY, [this, isVictory] { showResultBox(isVictory); });
+}
+
+void CoreScript::showCompletionBox() {
+    showResultBox(true);
+}
+
+void CoreScript::showFailureBox() {
+    MainSoundManager::playSFX(MainSoundManager::SFX_Loss);
+    showResultBox(false);
 }
 
 void CoreScript::showResultBox(bool isVictory) {

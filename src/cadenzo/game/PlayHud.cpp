@@ -33,15 +33,20 @@ constexpr double TITLE_GAP = 20;
 constexpr double PAUSE_TOUCH_MARGIN = 20;
 constexpr std::uint32_t RED = 0xFF0000;
 
-/// Calls `then` after each new text, and for the first.
-void bindText(IProperty* property, TextRenderer* renderer, const Object* owner, std::function<void()> then) {
-    TextBinder::createTextRendererBinder(property, renderer)->onRefreshFunc =
-        tied(owner, [then](IProperty*, DisplayObject*) { then(); });
-    then();
+using RefreshFunc = std::function<void(IProperty*, DisplayObject*)>;
+
+/// Calls `refresh` after each new text, and for the first.
+void bindText(IProperty* property, TextRenderer* renderer, const Object* owner, const RefreshFunc& refresh) {
+    TextBinder::createTextRendererBinder(property, renderer)->onRefreshFunc = tied(owner, refresh);
+    refresh(property, renderer);
 }
 
-void standOnOrigin(TextRenderer* number) {
-    number->validate();
+double valueOf(IProperty* property) {
+    return as<INumericProperty>(property)->value();
+}
+
+void standOnOrigin(DisplayObject* number) {
+    as<TextRenderer>(number)->validate();
     number->alignPivot(HAlign::Center, VAlign::Bottom);
 }
 
@@ -72,11 +77,12 @@ Ref<GUIDesigner> PlayHud::createDesigner() {
 
 PlayHud::PlayHud(CoreScript* script, InterfacePlane* plane, Sprite* background, NumericProperty* failSeconds,
                  double targetCombo)
-    : _plane(plane), _stat(script->statResult()), _frontColor(script->gameMode()->frontColor()) {
+    : _plane(plane), _stat(script->statResult()), _frontColor(script->gameMode()->frontColor()),
+      _targetCombo(targetCombo) {
     addRedAlert();
     addTitle(*script);
     addScore(script);
-    addBestCombo(targetCombo);
+    addBestCombo();
     addCombo(background);
     addCountDown(failSeconds);
     addProgress(*script);
@@ -138,28 +144,33 @@ void PlayHud::addScore(CoreScript* script) {
                         true);
 }
 
-void PlayHud::addBestCombo(double targetCombo) {
+void PlayHud::addBestCombo() {
     _imgBestCombo = createIcon("icons/combo", 0.5);
     _imgBestCombo->setColor(_frontColor);
     _plane->addGUIChildWithAlign(_imgBestCombo, {BEST_COMBO_ICON}, Border::MIDDLE_LEFT)->setVisible(false);
     _txtBestCombo = createText("0", FontsManager::TITLE_TEXT_FORMAT_LEFT, _frontColor);
     _plane->addGUIChildWithAlign(_txtBestCombo, {BEST_COMBO}, Border::MIDDLE_LEFT)->setVisible(false);
 
-    if (!std::isnan(targetCombo)) {
-        _stat->proBestCombo->suffix = " / " + numberToText(targetCombo);
+    if (!std::isnan(_targetCombo)) {
+        _stat->proBestCombo->setToStringFunc(tied(this, [this] { return proBestComboToString(); }));
     }
-    bindText(_stat->proBestCombo, _txtBestCombo, this, [this] { onBestComboRefresh(); });
+    bindText(_stat->proBestCombo, _txtBestCombo, this,
+             [this](IProperty* property, DisplayObject* renderer) { onBestComboRefresh(property, renderer); });
 }
 
-void PlayHud::onBestComboRefresh() {
-    if (_stat->proBestCombo->value() == 0) {
+std::string PlayHud::proBestComboToString() const {
+    return _stat->proBestCombo->defaultToStringFunc() + " / " + numberToText(_targetCombo);
+}
+
+void PlayHud::onBestComboRefresh(IProperty* property, DisplayObject* renderer) {
+    if (valueOf(property) == 0) {
         return;
     }
     if (_bestComboSlide) {
         _bestComboSlide->restart();
     } else {
         slideIn(_imgBestCombo, 0);
-        _bestComboSlide = slideIn(_txtBestCombo, 0.25);
+        _bestComboSlide = slideIn(renderer, 0.25);
     }
 }
 
@@ -179,17 +190,20 @@ void PlayHud::addCombo(Sprite* background) {
                         {.ease = easing::bounceOut}),
         Tweener::fromTo(background, 0.3, {{"scaleX", 1}, {"alpha", 0.98}}, {{"scaleX", 0.98}, {"alpha", 1}}),
     });
-    bindText(_stat->totalCombo, _txtCombo, this, [this] {
-        standOnOrigin(_txtCombo);
-        if (_stat->totalCombo->value() > 0) {
-            _comboBump->restart();
-        }
-    });
+    bindText(_stat->totalCombo, _txtCombo, this,
+             [this](IProperty* property, DisplayObject* renderer) { onComboRefresh(property, renderer); });
+}
+
+void PlayHud::onComboRefresh(IProperty* property, DisplayObject* renderer) {
+    standOnOrigin(renderer);
+    if (valueOf(property) > 0) {
+        _comboBump->restart();
+    }
 }
 
 void PlayHud::addCountDown(NumericProperty* failSeconds) {
     _txtFailSec = addBigNumber(RED, 0.95);
-    bindText(failSeconds, _txtFailSec, this, [this] { standOnOrigin(_txtFailSec); });
+    bindText(failSeconds, _txtFailSec, this, [](IProperty*, DisplayObject* renderer) { standOnOrigin(renderer); });
 
     const Size size = _plane->designer()->getSize({COUNT_DOWN});
     _barFailSec = HorizontalBar::createSophisticatedBar(size.width, size.height, createPatch(RED),

@@ -9,6 +9,7 @@
 namespace vantor {
 class GUIDesigner;
 class InterfacePlane;
+class IProperty;
 class NumericProperty;
 } // namespace vantor
 
@@ -41,15 +42,21 @@ private:
     void addRedAlert();
     void addTitle(const CoreScript& script);
     void addScore(CoreScript* script);
-    void addBestCombo(double targetCombo);
+    void addBestCombo();
     void addCombo(Sprite* background);
     void addCountDown(NumericProperty* failSeconds);
     void addProgress(const CoreScript& script);
-    void onBestComboRefresh();
+    /// After each new text of the combo, and of the best combo.
+    void onComboRefresh(IProperty* property, DisplayObject* renderer);
+    void onBestComboRefresh(IProperty* property, DisplayObject* renderer);
+    /// The best combo and the target, as "12 / 50".
+    std::string proBestComboToString() const;
 
     Weak<InterfacePlane> _plane;
     Ref<GameStat> _stat;
     std::uint32_t _frontColor;
+    /// NaN for none.
+    double _targetCombo;
 
     Ref<Image> _imgRedAlert;
     Ref<Image> _imgBestCombo;

@@ -128,12 +128,18 @@ void TutorialPages::showCorrectNote(const Resize& highlightInset) {
 void TutorialPages::showSequence() {
     _single.slide(-SLIDE, SLIDE, 2 * SLIDE_SECONDS);
     _single2.slide(-2 * SLIDE, 0, 2 * SLIDE_SECONDS);
-    const auto darkThenOn = [this](int lane) -> EffectStep {
-        return {{"alpha", 0},
-                {"onComplete", [this, lane] { moveAnimateTarget(_subjects.touchAreas[lane], LANE_INSET); }}};
-    };
-    _jFlash->queueValues = {DARK, LIT_ON_ARRIVAL, darkThenOn(1), LIT_ON_ARRIVAL, darkThenOn(0), REST};
+    const EffectStep darkThenOnLane1 = {{"alpha", 0}, {"onComplete", [this] { changeToTarget2(); }}};
+    const EffectStep darkThenOnLane0 = {{"alpha", 0}, {"onComplete", [this] { changeToTarget1(); }}};
+    _jFlash->queueValues = {DARK, LIT_ON_ARRIVAL, darkThenOnLane1, LIT_ON_ARRIVAL, darkThenOnLane0, REST};
     resizeAnimateTargetWithResize(_subjects.touchAreas[0], LANE_INSET);
+}
+
+void TutorialPages::changeToTarget1() {
+    moveAnimateTarget(_subjects.touchAreas[0], LANE_INSET);
+}
+
+void TutorialPages::changeToTarget2() {
+    moveAnimateTarget(_subjects.touchAreas[1], LANE_INSET);
 }
 
 void TutorialPages::showCountDown() {

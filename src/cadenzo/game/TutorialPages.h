@@ -45,6 +45,9 @@ private:
     void showCorrectNote(const Resize& highlightInset);
     void showSequence();
     void showCountDown();
+    /// The highlight moves over the touch area of the first lane, or of the second.
+    void changeToTarget1();
+    void changeToTarget2();
     /// The two main notes slide once for each cycle of the highlight, so that it flashes as they arrive.
     void onStart() const;
 

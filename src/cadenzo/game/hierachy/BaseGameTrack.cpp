@@ -120,8 +120,14 @@ bool BaseGameTrack::update() {
         }
     }
 
-    _isPressed = _recorder->isPressed(_keycode);
-    _isHolded = !_isPressed && _recorder->isHold(_keycode);
+    // A key that went down and up again within the step still counts as pressed.
+    if (_recorder->isPressed(_keycode)) {
+        onPress();
+    } else if (_recorder->isHold(_keycode)) {
+        onHold();
+    } else {
+        onRelease();
+    }
     checkCollide();
 
     if (_isPressed) {
@@ -130,6 +136,20 @@ bool BaseGameTrack::update() {
         fadeGlows();
     }
     return true;
+}
+
+void BaseGameTrack::onPress() {
+    _isPressed = true;
+    _isHolded = false;
+}
+
+void BaseGameTrack::onHold() {
+    _isPressed = false;
+    _isHolded = true;
+}
+
+void BaseGameTrack::onRelease() {
+    _isPressed = _isHolded = false;
 }
 
 void BaseGameTrack::advance(Note* beat, double seconds) const {

@@ -55,6 +55,10 @@ public:
 
 private:
     Ref<Sprite> addWrapped(DisplayObject* picture);
+    // The lane's touch in this step.
+    void onPress();
+    void onHold();
+    void onRelease();
     void advance(BaseBeatAnchor* beat, double seconds) const;
     void checkCollide();
     /// A lane takes one hit in a step. Answers which of the two notes gets it.

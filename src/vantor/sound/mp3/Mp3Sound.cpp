@@ -54,13 +54,25 @@ void Mp3Sound::decode(const std::string& content) {
         throw Error("Empty mp3 loaded");
     }
     const AudioData data(Bytes(content.begin(), content.end()));
-    loadFrom(make<Sound>(data), MpegHeader::findFirst(data));
-    if (!_info) {
-        trace("MP3 without header");
-    } else if (_isDebug) {
+    if (const auto header = MpegHeader::findFirst(data)) {
+        onComplete(data, header);
+    } else {
+        onFailure(data);
+    }
+}
+
+void Mp3Sound::onComplete(const AudioData& data, const std::optional<MpegHeader>& header) {
+    loadFrom(make<Sound>(data), header);
+    if (_isDebug && _info) {
         trace("[VANTOR] Load MP3 with Bitrate {} # Channel {} # Sample Rate {}", _info->bitRate, _info->channels,
               _info->sampleRate);
     }
+}
+
+void Mp3Sound::onFailure(const AudioData& data) {
+    // A file whose header cannot be read is still played.
+    onComplete(data, std::nullopt);
+    trace("MP3 without header");
 }
 
 double Mp3Sound::apply(double duration) {

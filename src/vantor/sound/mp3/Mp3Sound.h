@@ -45,6 +45,9 @@ public:
 private:
     void onStreamComplete(const std::filesystem::path& location);
     void decode(const std::string& content);
+    /// What the search for the first frame header found.
+    void onComplete(const AudioData& data, const std::optional<MpegHeader>& header);
+    void onFailure(const AudioData& data);
 
     Weak<IMp3SoundListener> _listener;
     bool _isDebug;
