@@ -118,6 +118,7 @@ TEST_F(Spectrum, AnMp3LoaderTakesOtherSoundsAndReportsFilesWithoutOne) {
     mp3->load(makeMusicFile("a.wav", {.seconds = 1, .wave = swell}));
     advanceFrames();
     EXPECT_FALSE(mp3->info());
+    EXPECT_TRUE(traced("MP3 without header"));
     mp3->extract(little, 1, 9000);
     std::ranges::reverse(*mp3->extract(big, 1, 9000, std::endian::big));
     EXPECT_EQ(little, big);
