@@ -25,12 +25,18 @@ struct Choice {
     Value storage;
 };
 
+/// The one construction of the mode picker and of every stepper: one row at a time between two arrows.
+Ref<Stepper> createDrillDownList(const Stepper::Rows& rows, Size rowSize, double arrowSize,
+                                 const StyleTokens& rowStyle) {
+    return make<Stepper>(rows, rowSize, arrowSize, rowStyle);
+}
+
 Ref<Stepper> createStepper(const std::vector<Choice>& choices) {
     Stepper::Rows rows;
     for (const Choice& choice : choices) {
         rows.push_back(make<SimpleListItemData>(nullptr, verbatim(choice.label))->setStorage(choice.storage));
     }
-    return make<Stepper>(rows, STEPPER_SIZE, STEPPER_ARROW, FontsManager::DEFAULT_DESCRIPTIVE_TEXT_FORMAT);
+    return createDrillDownList(rows, STEPPER_SIZE, STEPPER_ARROW, FontsManager::DEFAULT_DESCRIPTIVE_TEXT_FORMAT);
 }
 
 Ref<Stepper> createModePicker() {
@@ -48,7 +54,7 @@ Ref<Stepper> createModePicker() {
         row(make<SkyGameMode>(), pictures.displaySkins_texture_displaySkins_s5Sky, " "),
         row(make<InvaderGameMode>(), pictures.displaySkins_texture_displaySkins_s6Invader, " "),
     };
-    auto picker = make<Stepper>(rows, PICTURE_SIZE, 40, DefaultTheme::IGNORE_DISABLED_FONT_FORMAT);
+    auto picker = createDrillDownList(rows, PICTURE_SIZE, 40, DefaultTheme::IGNORE_DISABLED_FONT_FORMAT);
     picker->isLoop = true;
     return picker;
 }
@@ -185,26 +191,24 @@ void GameModeResponseBox::createSteppers() {
 
 void GameModeResponseBox::connectSteppers() {
     _listMode->onStep = [this] { changeMode(); };
-    _listInt->onStep = [this] { _dummyMode->setIntenseSetting(_listInt->storage().toUint()); };
-    _listTrack->onStep = [this] { _dummyMode->setNumTrack(_listTrack->storage().toUint()); };
-    _listDiff->onStep = [this] {
-        _dummyMode->setCodeDifficulty(_listDiff->storage().toInt());
-        refreshMode();
-    };
-    _listOneFinger->onStep = [this] {
-        _dummyMode->setIsOneFingerMode(_listOneFinger->storage().toUint());
-        refreshMode();
-    };
+    _listInt->onStep = [this] { changeInt(); };
+    _listTrack->onStep = [this] { changeTrack(); };
+    _listDiff->onStep = [this] { changeDiff(); };
+    _listOneFinger->onStep = [this] { changeOneFinger(); };
     for (Stepper* detail : detailSteppers()) {
         detail->onStep = [this] { changeCustom(); };
     }
 }
 
 void GameModeResponseBox::onOpened() {
-    copySettings(*currentMode(), *_dummyMode);
+    reloadMode();
     restoreCurrentMode();
     changeMode();
     updateLists();
+}
+
+void GameModeResponseBox::reloadMode() {
+    copySettings(*currentMode(), *_dummyMode);
 }
 
 void GameModeResponseBox::restoreCurrentMode() {
@@ -231,6 +235,24 @@ void GameModeResponseBox::refreshMode() {
         detail->setIsEnabled(isCustom);
     }
     _listOneFinger->setIsEnabled(!isCustom);
+}
+
+void GameModeResponseBox::changeInt() {
+    _dummyMode->setIntenseSetting(_listInt->storage().toUint());
+}
+
+void GameModeResponseBox::changeTrack() {
+    _dummyMode->setNumTrack(_listTrack->storage().toUint());
+}
+
+void GameModeResponseBox::changeDiff() {
+    _dummyMode->setCodeDifficulty(_listDiff->storage().toInt());
+    refreshMode();
+}
+
+void GameModeResponseBox::changeOneFinger() {
+    _dummyMode->setIsOneFingerMode(_listOneFinger->storage().toUint());
+    refreshMode();
 }
 
 void GameModeResponseBox::changeCustom() {

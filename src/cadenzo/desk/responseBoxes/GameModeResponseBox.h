@@ -33,10 +33,17 @@ private:
     void createSteppers();
     void connectSteppers();
     void onOpened();
+    /// The scratch mode takes the settings of the mode in use.
+    void reloadMode();
     void restoreCurrentMode();
     /// These two bring the steppers in line with the scratch mode: all of them, or those that follow the difficulty.
     void changeMode();
     void refreshMode();
+    /// What an arrow press changes in the scratch mode.
+    void changeInt();
+    void changeTrack();
+    void changeDiff();
+    void changeOneFinger();
     void changeCustom();
     /// Those that make up the code of the Custom level, and are enabled only there.
     std::array<Stepper*, 4> detailSteppers() const;
