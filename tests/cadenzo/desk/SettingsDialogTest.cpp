@@ -1,6 +1,8 @@
 #include "cadenzo/desk/responseBoxes/LocaleResponseBox.h"
 #include "cadenzo/desk/responseBoxes/OptionResponseBox.h"
 #include "support/Game.h"
+#include "support/ThemedStage.h"
+#include "vantor/display/GUIUtil.h"
 #include "vantor/display/locale/LocaleManager.h"
 
 using namespace support;
@@ -45,6 +47,25 @@ TEST(SettingsDialog, ALanguageChosenThereWaitsForSave) {
     tap("Save");
     EXPECT_EQ(storedLanguage(), Value("zh_TW"));
     EXPECT_TRUE(showsText(RESTART));
+}
+
+TEST(SettingsDialog, ThereIsOneAndItsLanguagesComeOnlyFromItsButtons) {
+    startGame();
+    OptionResponseBox* settings = OptionResponseBox::CurrentBox();
+    EXPECT_THAT([] { make<OptionResponseBox>(); }, FailsWith("Duplicated LSO ID."));
+    EXPECT_EQ(OptionResponseBox::CurrentBox(), settings);
+
+    LocaleResponseBox* languages = settings->localeBox();
+    const auto stranger = GUIUtil::createGUIButton(nullptr, "Klingon");
+    for (const Button* button : {stranger.get(), static_cast<Button*>(nullptr)}) {
+        languages->show();
+        advanceFrames(2);
+        languages->changeLocaleHandler(button);
+        EXPECT_EQ(languages->language(), "");
+        EXPECT_FALSE(shows<LocaleResponseBox>());
+    }
+    EXPECT_TRUE(traced("[ALERT] Cannot convert language: Klingon"));
+    EXPECT_TRUE(traced("[ALERT] Cannot convert language: Unknown Language"));
 }
 
 } // namespace

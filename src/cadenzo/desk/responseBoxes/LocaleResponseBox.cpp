@@ -33,16 +33,24 @@ bool LocaleResponseBox::hasChanged() const {
 void LocaleResponseBox::templateInitializeHandler() {
     designer()->splitVertical("language", NUM_LANGUAGES, NaN, GAP, {Highlight::CONTENT});
     for (size_t row = 0; const auto& [name, code] : LANGUAGES) {
-        const auto button = GUIUtil::createGUIButton(nullptr, name, ResponseData::LEFT_RESPONSE_STYLE,
-                                                     [this, language = code] { changeLocaleHandler(language); });
+        const auto button =
+            GUIUtil::createGUIButton(nullptr, name, ResponseData::LEFT_RESPONSE_STYLE,
+                                     [this](Event& event) { changeLocaleHandler(as<Button>(event.currentTarget)); });
         // All three names in one face: the bitmap font has no Chinese.
         button->setLabelFactory([] { return GUIUtil::createGUIRendererWithFormat(false); });
         addChildWithResize(button, {GUIDesigner::partName("language", row++)});
+        _localeDict[button] = code;
     }
 }
 
-void LocaleResponseBox::changeLocaleHandler(const std::string& language) {
-    _language = language;
+void LocaleResponseBox::changeLocaleHandler(const Button* button) {
+    const auto found = _localeDict.find(button);
+    if (found != _localeDict.end()) {
+        _language = found->second;
+    } else {
+        _language.clear();
+        trace("[ALERT] Cannot convert language: {}", button ? button->label() : "Unknown Language");
+    }
     close();
 }
 

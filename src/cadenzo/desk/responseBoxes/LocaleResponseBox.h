@@ -16,11 +16,12 @@ public:
     bool hasChanged() const;
 
     void templateInitializeHandler() override;
+    /// Takes the language of the pressed button, or none if it is not one of this dialog's, and closes.
+    void changeLocaleHandler(const Button* button);
 
 private:
-    void changeLocaleHandler(const std::string& language);
-
     std::string _language;
+    std::map<const Button*, std::string> _localeDict;
 };
 
 } // namespace cadenzo

@@ -40,13 +40,19 @@ SettingRecord& OptionResponseBox::BLIND_MODE_RECORD() {
     return record;
 }
 
+Sound* OptionResponseBox::SOUND_FEEDBACK() {
+    static const Ref<Sound> sound = Sound::fromAsset(MainSoundManager::TEST_SOUND_ASSET);
+    return sound;
+}
+
 OptionResponseBox::OptionResponseBox(DefaultTemplate* prototype, GUIDesigner* designer)
     : BaseSettingResponseBox(prototype, designer, GUIUtil::_LOCALE_TITLE_SETTING(), make<ListCollection>()),
       _localeBox(make<LocaleResponseBox>()) {
+    // A second dialog fails here already: its rows repeat the labels of the first.
+    addRows();
     if (instance) {
         throw Error("Duplicate Option Box.");
     }
-    addRows();
     instance = this;
     disposeOnRemoved = false;
     list()->styleNameList().add(DefaultTheme::TRANSPARENT_SKIN);
@@ -69,8 +75,7 @@ Ref<ItemRenderer> OptionResponseBox::defaultItemRendererFactory() {
 }
 
 void OptionResponseBox::addRows() {
-    SettingManager* settings =
-        SettingManager::CurrentManager()->setting(Sound::fromAsset(MainSoundManager::TEST_SOUND_ASSET));
+    SettingManager* settings = SettingManager::CurrentManager()->setting(SOUND_FEEDBACK());
     _localeItemData = BaseSettingListItemData::createButtonSettingListItemData(
         LocaleManager::CurrentMangaer()->record(), atlasPicture("lang"), GUIUtil::_LOCALE_TITLE_LANGUAGE(), {},
         [this](IListItemData*) {

@@ -3,6 +3,10 @@
 #include "cadenzo/Prelude.h"
 #include "vantor/display/responseBoxes/BaseSettingResponseBox.h"
 
+namespace platform {
+class Sound;
+}
+
 namespace vantor {
 class BaseSettingListItemData;
 class SettingRecord;
@@ -23,6 +27,8 @@ public:
     static OptionResponseBox* CurrentBox();
     /// A colour-blind setting that no row offers.
     static SettingRecord& BLIND_MODE_RECORD();
+    /// What the volume rows play while their slider moves.
+    static Sound* SOUND_FEEDBACK();
 
     /// The volumes must have been applied. A second dialog throws.
     explicit OptionResponseBox(DefaultTemplate* prototype = nullptr, GUIDesigner* designer = nullptr);
