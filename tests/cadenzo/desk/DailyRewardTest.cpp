@@ -44,7 +44,8 @@ std::string revealed(Button* chest) {
 
 TEST(DailyRewards, ThreeChestsPayWhatTheyShowAndThenAllNineAreRevealed) {
     startGame();
-    const auto chests = openRewards()->chests();
+    DailyRewardResponseBox* box = openRewards();
+    const auto chests = box->chests();
     tap(chests[0]);
     tap("Back");
     EXPECT_EQ(find<Alert>()->message(), "More treasures are waiting for you!");
@@ -65,6 +66,22 @@ TEST(DailyRewards, ThreeChestsPayWhatTheyShowAndThenAllNineAreRevealed) {
     std::vector<std::string> all;
     std::ranges::transform(chests, std::back_inserter(all), revealed);
     EXPECT_THAT(all, testing::UnorderedElementsAre("Gift", "45", "30", "20", "20", "15", "15", "15", "0"));
+
+    // Each opened chest blinks a small white square behind it.
+    std::vector<Point> squares;
+    for (const Quad* quad : findAll<Quad>(box)) {
+        if (quad->color() == 0xFFFFFF && quad->width() == 32 && quad->height() == 32) {
+            squares.push_back(middleOf(quad));
+        }
+    }
+    ASSERT_EQ(squares.size(), 3U);
+    for (const size_t index : {0, 4, 8}) {
+        const Point chest = middleOf(chests[index]);
+        EXPECT_TRUE(std::ranges::any_of(
+            squares,
+            [&](Point square) { return std::abs(square.x - chest.x) <= 1 && std::abs(square.y - chest.y) <= 1; }))
+            << "chest " << index;
+    }
 
     tap("Back");
     EXPECT_FALSE(shows<DailyRewardResponseBox>());

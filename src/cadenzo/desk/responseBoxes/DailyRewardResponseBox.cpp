@@ -22,6 +22,8 @@ constexpr int CHESTS_PER_ROW = 3;
 constexpr double DAY_SIZE = 50;
 constexpr double CHEST_SIZE = 80;
 const Resize CHEST_INSET{5, 5, 5, 5};
+/// The blinking square behind an opened chest once the day is done.
+constexpr double OPENED_SQUARE = 32;
 constexpr double SHAKE_STEP = 0.05;
 constexpr const char* CHEST_PICTURE = "icons/treasure";
 
@@ -118,10 +120,17 @@ void DailyRewardResponseBox::addDayStrip() {
 
 void DailyRewardResponseBox::addChests() {
     for (size_t index = 0; index < _rewards.size(); ++index) {
-        _choices.push_back(
-            createIconButton(createIcon(CHEST_PICTURE, 0.9), [this, index] { openChestHandler(index); }));
+        _choices.push_back(createChoice(!_isTeasing));
         addChildWithResize(_choices.back(), {chestArea(index)}, CHEST_INSET);
     }
+}
+
+Ref<Button> DailyRewardResponseBox::createChoice(bool isFunctional) {
+    if (!isFunctional) {
+        return createIconButton(createIcon(CHEST_PICTURE, 0.9), [this] { fakeChestHandler(); });
+    }
+    return createIconButton(createIcon(CHEST_PICTURE, 0.9),
+                            [this](Event& event) { openChestHandler(as<Button>(event.currentTarget)); });
 }
 
 void DailyRewardResponseBox::showMessage(TextRenderer* message) {
@@ -141,7 +150,7 @@ void DailyRewardResponseBox::startTeasing() {
     showMessage(createTimeUntilTmr("Come back later!"));
 }
 
-void DailyRewardResponseBox::openChestHandler(size_t index) {
+void DailyRewardResponseBox::openChestHandler(Button* chest) {
     // The day may have been taken since the dialog opened.
     if (!_isTeasing && _numChoice == 0 && isTaken()) {
         startTeasing();
@@ -153,7 +162,7 @@ void DailyRewardResponseBox::openChestHandler(size_t index) {
     if (_numChoice >= TOTAL_CHOICE) {
         return;
     }
-    Button* chest = _choices[index];
+    const auto index = std::ranges::find(_choices, chest, &Ref<Button>::get) - _choices.begin();
     chest->setTouchable(false);
     ++_numChoice;
     animateTreasure(chest, _rewards[index]);
@@ -214,7 +223,10 @@ void DailyRewardResponseBox::onCompleteAllChoices() {
         Button* chest = _choices[index];
         const bool isOpened = !chest->touchable();
         if (isOpened) {
-            addPulsingBackdrop(getTemplate(), chest, designer()->getRect({chestArea(index)}, CHEST_INSET), 0.5, 0.5);
+            const Point centre = designer()->getRect({chestArea(index)}).center();
+            const Rectangle square{centre.x - OPENED_SQUARE / 2, centre.y - OPENED_SQUARE / 2, OPENED_SQUARE,
+                                   OPENED_SQUARE};
+            addPulsingBackdrop(getTemplate(), chest, square, 0.5, 0.5);
             continue;
         }
         chest->setTouchable(false);

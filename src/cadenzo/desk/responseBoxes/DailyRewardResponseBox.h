@@ -32,7 +32,9 @@ private:
     bool isTaken(int daysBack = 0) const;
 
     void startTeasing();
-    void openChestHandler(size_t index);
+    /// A chest that opens, or one that only teases.
+    Ref<Button> createChoice(bool isFunctional);
+    void openChestHandler(Button* chest);
     void fakeChestHandler();
     void saveDailyResult(Reward reward);
     void animateTreasure(Button* chest, Reward reward);

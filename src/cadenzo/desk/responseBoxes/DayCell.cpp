@@ -27,18 +27,23 @@ Ref<Image> createMark(bool isTaken) {
     return mark;
 }
 
+/// The look of a day: its label over its mark, on a panel that fades downwards. It takes no touches.
+void adjustButton(Button* btn) {
+    GUIUtil::setStyles(btn, {DefaultTheme::CUSTOM_SKIN, FontsManager::DEFAULT_DESCRIPTIVE_TEXT_LEFT_FORMAT});
+    GUIUtil::setButtonDetail(btn, HorizontalAlign::Center, VerticalAlign::Top, 2, 3);
+    btn->setTouchable(false);
+    btn->setDefaultSkin(createFadingPanel({0.3, 0.3, 0, 0}));
+    btn->setTruncateLabel(false);
+    btn->setIconPosition(RelativePosition::Bottom);
+}
+
 } // namespace
 
 DayCell::DayCell(double now, int daysBack, bool isTaken) {
     const bool isToday = daysBack == 0;
-    GUIUtil::setStyles(this, {DefaultTheme::CUSTOM_SKIN, FontsManager::DEFAULT_DESCRIPTIVE_TEXT_LEFT_FORMAT});
-    GUIUtil::setButtonDetail(this, HorizontalAlign::Center, VerticalAlign::Top, 2, 3);
-    setTouchable(false);
-    setDefaultSkin(createFadingPanel({0.3, 0.3, 0, 0}));
+    adjustButton(this);
     setLabel(isToday ? Translation::_LOCALE_WORD_TODAY()
                      : getDateStr(now - daysBack * ServerTimeJuggler::NUM_SECONDS_PER_DAY));
-    setTruncateLabel(false);
-    setIconPosition(RelativePosition::Bottom);
     if (isToday && !isTaken) {
         _badge = createIcon("new", 0.75);
     } else {
