@@ -43,7 +43,12 @@ DailyQuestResponseBox::DailyQuestResponseBox(ServerTimeJuggler* timeJuggler, LAc
 }
 
 void DailyQuestResponseBox::setMissionResult(bool isVictory) {
-    _todayCompleteRecord.setProperty(resultKey(_numCompleted), isVictory);
+    if (_numCompleted < std::ssize(_btns)) {
+        Button* btn = _btns[_numCompleted];
+        isVictory ? setVictory(btn, true) : setLoss(btn, true);
+    } else {
+        saveMissionResult(_numCompleted, isVictory);
+    }
     // Counted now, so that quitting at the result does not offer the same reward again.
     countCurrentMission();
 }
@@ -85,29 +90,36 @@ void DailyQuestResponseBox::rightButtonTriggerHandler() {
 
 void DailyQuestResponseBox::addRemainingLine() {
     _proQuest = make<NumericProperty>()->setSubvalues(0, NUM_MAX_QUEST, NUM_MAX_QUEST);
-    const auto delayNumQuest = DelayNumericProperty::createNormalDelayNumeric(_proQuest);
-    delayNumQuest->setToStringFunc(
-        [count = delayNumQuest.get()] { return "Today's Remaining Missions: " + numberToText(count->value()) + "\n"; });
+    _delayNumQuest = DelayNumericProperty::createNormalDelayNumeric(_proQuest);
+    _delayNumQuest->setToStringFunc([this] { return onRemainingChangeFunc(); });
     const auto txtRemaining = GUIUtil::createGUIRenderer({}, FontsManager::NORMAL_TEXT_FORMAT);
-    TextBinder::createNormalBinder(delayNumQuest, txtRemaining);
+    TextBinder::createNormalBinder(_delayNumQuest, txtRemaining);
     addCentredText(getTemplate(), txtRemaining, {"remaining"});
 
     const auto cycles = make<CycleJuggler>();
     cycles->registerCycle(_proQuest);
-    cycles->registerCycle(delayNumQuest);
+    cycles->registerCycle(_delayNumQuest);
     // Initialising resets the count, so it comes before the first refresh.
     cycles->init();
     getTemplate()->juggler()->add(cycles);
 }
 
+std::string DailyQuestResponseBox::onRemainingChangeFunc() const {
+    return "Today's Remaining Missions: " + numberToText(_delayNumQuest->value()) + "\n";
+}
+
 void DailyQuestResponseBox::addMissionButtons() {
     for (const std::string& area : MISSION_AREAS) {
         const auto button = createCaption(nullptr, fmt::format("Mission {}", _btns.size() + 1));
-        button->setHorizontalAlign(HorizontalAlign::Center);
-        button->setIconPosition(RelativePosition::Top);
+        setupButton(button);
         addChildWithResize(button, {area});
         _btns.push_back(button);
     }
+}
+
+void DailyQuestResponseBox::setupButton(Button* btn) {
+    btn->setHorizontalAlign(HorizontalAlign::Center);
+    btn->setIconPosition(RelativePosition::Top);
 }
 
 void DailyQuestResponseBox::addComeBackPanel() {
@@ -127,20 +139,50 @@ void DailyQuestResponseBox::refresh() {
 
 void DailyQuestResponseBox::showMission(int index) {
     Button* button = _btns[index];
-    const bool isDone = index < _numCompleted;
-    const bool isNext = index == _numCompleted;
-    const bool isWon = isDone && _todayCompleteRecord.getProperty(resultKey(index), false).toBool();
-    if (isWon) {
-        const auto clip = createVictoryIcon();
-        getTemplate()->juggler()->add(clip);
-        button->setDefaultIcon(clip);
-    } else {
-        button->setDefaultIcon(createIcon(isDone ? "icons/note_loss_large" : "icons/note_start_large", ICON_SCALE));
+    if (index < _numCompleted) {
+        getMissionResult(button) ? setVictory(button, false) : setLoss(button, false);
+        return;
     }
-    button->setAlpha(isWon || isNext ? 1 : 0.5);
+    const bool isNext = index == _numCompleted;
+    button->setDefaultIcon(createStartIcon());
+    button->setAlpha(isNext ? 1 : 0.5);
     if (isNext) {
         _nextMissionBackdrop = addPulsingBackdrop(getTemplate(), button, button->bounds(), 0.25, 0.3);
     }
+}
+
+Ref<DisplayObject> DailyQuestResponseBox::createStartIcon() const {
+    return createIcon("icons/note_start_large", ICON_SCALE);
+}
+
+void DailyQuestResponseBox::setVictory(Button* btn, bool withSave) {
+    const auto clip = createVictoryIcon();
+    getTemplate()->juggler()->add(clip);
+    btn->setDefaultIcon(clip);
+    btn->setAlpha(1);
+    if (withSave) {
+        saveMissionResult(missionIndex(btn), true);
+    }
+}
+
+void DailyQuestResponseBox::setLoss(Button* btn, bool withSave) {
+    btn->setDefaultIcon(createIcon("icons/note_loss_large", ICON_SCALE));
+    btn->setAlpha(0.5);
+    if (withSave) {
+        saveMissionResult(missionIndex(btn), false);
+    }
+}
+
+bool DailyQuestResponseBox::getMissionResult(Button* btn) {
+    return _todayCompleteRecord.getProperty(resultKey(missionIndex(btn)), false).toBool();
+}
+
+void DailyQuestResponseBox::saveMissionResult(int index, bool isVictory) {
+    _todayCompleteRecord.setProperty(resultKey(index), isVictory);
+}
+
+int DailyQuestResponseBox::missionIndex(Button* btn) const {
+    return static_cast<int>(std::ranges::find(_btns, btn, &Ref<Button>::get) - _btns.begin());
 }
 
 int DailyQuestResponseBox::numCounted() const {

@@ -4,8 +4,9 @@
 #include "vantor/data/records/ObjectRecord.h"
 
 namespace vantor {
+class DelayNumericProperty;
 class NumericProperty;
-}
+} // namespace vantor
 
 namespace cadenzo {
 
@@ -23,6 +24,8 @@ public:
     void setMissionResult(bool isVictory);
     /// Goes on to the next mission. One without a result counts as lost.
     void markDoneMission();
+    /// The line that counts the missions left today.
+    std::string onRemainingChangeFunc() const;
 
     void templateInitializeHandler() override;
 
@@ -36,6 +39,16 @@ private:
     void addComeBackPanel();
     void refresh();
     void showMission(int index);
+    /// A mission's button: its number under its icon, for show only.
+    void setupButton(Button* btn);
+    Ref<DisplayObject> createStartIcon() const;
+    /// Marks the button's mission won or lost, and with `withSave` stores that too.
+    void setVictory(Button* btn, bool withSave);
+    void setLoss(Button* btn, bool withSave);
+    /// Whether the button's mission was won, as stored.
+    bool getMissionResult(Button* btn);
+    void saveMissionResult(int index, bool isVictory);
+    int missionIndex(Button* btn) const;
     /// The missions that the day list holds for the day.
     int numCounted() const;
     /// Enters the current mission in the day list, once.
@@ -48,6 +61,7 @@ private:
     int _numCompleted = 0;
 
     Ref<NumericProperty> _proQuest;
+    Ref<DelayNumericProperty> _delayNumQuest;
     std::vector<Ref<Button>> _btns;
     Weak<DisplayObject> _nextMissionBackdrop;
 };
