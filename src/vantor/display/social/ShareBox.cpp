@@ -144,13 +144,20 @@ void ShareBox::rightButtonTriggerHandler() {
     }
     requireKnownNetwork();
     BaseResponseBox::rightButtonTriggerHandler();
-    _oauth->signIn(false, [self = Ref<ShareBox>(this), text](bool isSignedIn) {
-        if (isSignedIn && self->_type == TWITTER) {
-            self->postToTwitter(text);
-        } else if (isSignedIn) {
-            self->postToFacebook(text);
-        }
-    });
+    _oauth->signIn(false,
+                   [self = Ref<ShareBox>(this), text](bool isSignedIn) { self->oauthCloseHandler(text, isSignedIn); });
+}
+
+void ShareBox::oauthCloseHandler(const std::string& text, bool isSignedIn) {
+    // Without a token the sign-in has told the player already.
+    if (!isSignedIn) {
+        return;
+    }
+    if (_type == TWITTER) {
+        postToTwitter(text);
+    } else {
+        postToFacebook(text);
+    }
 }
 
 void ShareBox::postToTwitter(const std::string& text) {

@@ -50,6 +50,8 @@ private:
     void placeEditButtons(const AreaNames& area, const Resize& margin);
     void showMentionBoxHandler();
     void reviseMentionLabel();
+    /// Posts the text once the sign-in has ended with a token.
+    void oauthCloseHandler(const std::string& text, bool isSignedIn);
     void postToTwitter(const std::string& text);
     void postToFacebook(const std::string& text);
 

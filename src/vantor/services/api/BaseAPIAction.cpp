@@ -74,17 +74,20 @@ Ref<WebViewResponseBox> BaseAPIAction::sendURLRequest(HttpRequest request, bool 
     }
     _isPending = true;
     request.isConfidential = true;
-    Http::send(std::move(request), nullptr,
-               [self = Ref<BaseAPIAction>(this), listener = Ref<Object>(_listener)](const HttpResponse& response) {
-                   self->_isPending = false;
-                   self->_status = response.status;
-                   if (response.ok()) {
-                       self->actionSuccessedHandler(&response);
-                   } else {
-                       self->actionFailedHandler(response);
-                   }
-               });
+    Http::send(std::move(request), nullptr, listenToLoader());
     return nullptr;
+}
+
+Http::Callback BaseAPIAction::listenToLoader() {
+    return [self = Ref<BaseAPIAction>(this), listener = Ref<Object>(_listener)](const HttpResponse& response) {
+        self->_isPending = false;
+        self->_status = response.status;
+        if (response.ok()) {
+            self->actionSuccessedHandler(&response);
+        } else {
+            self->actionFailedHandler(response);
+        }
+    };
 }
 
 void BaseAPIAction::sendURLRequestWithFile(const Params* params, OAuthSignature signature, const UploadFile& file) {

@@ -70,6 +70,9 @@ protected:
     /// Loads the request in the background, or shows it as a page: in the system browser if `isBundleURL` or if there
     /// is no in-app web view, else in the dialog that is returned. A browser that does not open is a failure.
     Ref<WebViewResponseBox> sendURLRequest(HttpRequest request, bool isNavigated = false, bool isBundleURL = false);
+    /// What hears the reply of a request: it ends the wait and reports a success or a failure. It keeps the action
+    /// and its listener alive until then.
+    Http::Callback listenToLoader();
     /// Posts a multipart form. The signature covers neither the file nor `params`.
     void sendURLRequestWithFile(const Params* params, OAuthSignature signature, const UploadFile& file);
     /// Runs the sign-in, and `send` if that ends with a token.

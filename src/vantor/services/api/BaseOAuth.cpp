@@ -27,7 +27,11 @@ BaseOAuth::BaseOAuth(std::string localDataName, std::string title, std::string d
 }
 
 OAuthToken* BaseOAuth::token() const {
-    return LocalDataManager::CURRENT_MANAGER()->load(_localDataName, [] { return Value(); }).object<OAuthToken>();
+    return LocalDataManager::CURRENT_MANAGER()->load(_localDataName, tokenDataFactory).object<OAuthToken>();
+}
+
+Value BaseOAuth::tokenDataFactory() {
+    return {};
 }
 
 void BaseOAuth::setToken(OAuthToken* token) {
@@ -261,9 +265,14 @@ bool BaseOAuth::isActionOn(const Object* dispatcher, const std::string& url) {
 
 void BaseOAuth::showFailAlert() {
     if (!PopUpManager::isPopUp(_failAlert)) {
-        _failAlert = GUIUtil::createAlertOnIssue(_LOCALE_ALERT_MESSAGE_ON_ISSUE(), {},
-                                                 {{GUIUtil::_LOCALE_LABEL_BACK(), tied(this, [this] { onEnd(); })}});
+        _failAlert = GUIUtil::createAlertOnIssue(
+            _LOCALE_ALERT_MESSAGE_ON_ISSUE(), {},
+            {{GUIUtil::_LOCALE_LABEL_BACK(), tied(this, [this] { closeFailAlertHandler(); })}});
     }
+}
+
+void BaseOAuth::closeFailAlertHandler() {
+    onEnd();
 }
 
 void BaseOAuth::showProcessingAlert() {

@@ -70,6 +70,8 @@ protected:
     static std::string verifierIn(const ParsedUrl& redirect, std::string_view parameter);
     static bool isActionOn(const Object* dispatcher, const std::string& url);
 
+    /// What the store gives when it holds no token: nothing.
+    static Value tokenDataFactory();
     Ref<InputBox> defaultInputBoxFactory() const;
     void showProcessingAlert();
     void closeProcessingAlert();
@@ -86,6 +88,8 @@ private:
     bool validateInvokeURL(const std::string& url);
     void validateInputMessage(const InputBox* inputBox);
     void showFailAlert();
+    /// The failure alert's Back: the run ends.
+    void closeFailAlertHandler();
 
     /// Forgets the sign-in under way, so that nothing which still arrives for it counts.
     void dropSignIn();
