@@ -124,17 +124,28 @@ void SocialManager::setRatingBox(DefaultTemplate* ratingTemplate, std::string po
 }
 
 void SocialManager::takeRatingData(const HttpResponse& response) {
-    _isLoadingRatingData = false;
     if (response.ok()) {
         _ratingData = response.body;
     }
+    removeURLHandlers();
+}
+
+void SocialManager::removeURLHandlers() {
+    // The request is over, and its one callback with it.
+    _isLoadingRatingData = false;
     if (std::exchange(_isPendingRatingPopup, false) && canInterruptFunc()) {
         rateHandler();
     }
 }
 
+bool SocialManager::hasRatingService() const {
+    return !_ratingAddresses.defaultURL.empty() || !_ratingAddresses.appleURL.empty() ||
+           !_ratingAddresses.androidURL.empty();
+}
+
 void SocialManager::remindRateUs(int minVisitCount, int frequency, double lastShowWithinDays) {
-    if (!RatingBox::isAutoShowEnabled(minVisitCount, frequency, lastShowWithinDays)) {
+    // The visit counts even while ratings have nowhere to go.
+    if (!RatingBox::isAutoShowEnabled(minVisitCount, frequency, lastShowWithinDays) || !hasRatingService()) {
         return;
     }
     if (_isLoadingRatingData) {

@@ -52,7 +52,8 @@ public:
     void setRatingBox(DefaultTemplate* ratingTemplate, std::string portalAppID, const Url* ratingStatURL,
                       std::string portalURL, std::string ituneURL, std::string googleplayURL,
                       std::function<void()> onSubmitRatingFunc = {});
-    /// Counts this start as a visit, and shows the rating dialog if it is due, once the statistics have loaded.
+    /// Counts this start as a visit, and shows the rating dialog if it is due, once the statistics have loaded. While
+    /// neither the custom-rating endpoint nor a store page is set, it only counts.
     void remindRateUs(int minVisitCount = 2, int frequency = 3, double lastShowWithinDays = 1.0 / 24);
     void rateHandler();
     void popUpRateUsHandler() { rateHandler(); }
@@ -66,6 +67,10 @@ private:
                          Params* params, const std::string& message, ShareBox::Photo photo);
     ShareHandler getShareHandler(const std::string& network, const std::string& type) const;
     void takeRatingData(const HttpResponse& response);
+    /// Ends the statistics request, and opens the dialog that waited for it.
+    void removeURLHandlers();
+    /// Whether a rating has somewhere to go.
+    bool hasRatingService() const;
 
     bool _useWebShare = false;
     Ref<DefaultTemplate> _shareTemplate;

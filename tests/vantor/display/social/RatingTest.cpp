@@ -1,6 +1,7 @@
 #include "platform/device/Device.h"
 #include "support/LoopbackServer.h"
 #include "support/ThemedStage.h"
+#include "vantor/data/records/BaseRecord.h"
 #include "vantor/display/components/ScaleBar.h"
 #include "vantor/display/social/SocialManager.h"
 
@@ -106,6 +107,29 @@ TEST_F(Rating, TheReminderComesEveryThirdStartUntilAGoodRating) {
     tap("Submit");
     Device::current().appVersion = "later";
     EXPECT_EQ(dueStarts(3), "...");
+}
+
+TEST_F(Rating, TheReminderAsksOnlyWhenARatingHasSomewhereToGo) {
+    const BaseRecord visits(RatingBox::RECORD_NAME, "Count Visit", 0);
+    const struct {
+        std::string endpoint, applePage, androidPage;
+        bool isAsked;
+    } cases[] = {
+        {"", "", "", false}, {server.url("/rate"), "", "", true}, {"", STORE, "", true}, {"", "", STORE, true}};
+    for (const auto& [endpoint, applePage, androidPage, isAsked] : cases) {
+        manager->setRatingBox(nullptr, "Cadenzo", nullptr, endpoint, applePage, androidPage);
+        const double before = visits.value().toNumber();
+        for (int start = 0; start < 3; ++start) {
+            manualClock().advance(7200);
+            manager->remindRateUs();
+        }
+        advanceFrames(2);
+        EXPECT_EQ(visits.value().toNumber(), before + 3);
+        EXPECT_EQ(shows<RatingBox>(), isAsked) << endpoint << applePage << androidPage;
+        if (isAsked) {
+            tap("Later");
+        }
+    }
 }
 
 TEST_F(Rating, AReminderWaitsForTheStatisticsButNeverBreaksIntoAPlay) {
