@@ -164,16 +164,16 @@ bool RatingBox::submitToURL(const RatingAddresses& addresses) {
     if (!isSimpleView() && !isRightButtonTriggered()) {
         return false;
     }
-    const bool hasOpenedStore = ratio() >= THRESHOLD_RATIO && openInBrowser(addresses.storePage());
-    if (!hasOpenedStore) {
-        if (!isOriginalView()) {
-            return false;
-        }
-        sendCustomRating(addresses.defaultURL);
-    }
+    const std::string storePage = ratio() >= THRESHOLD_RATIO ? addresses.storePage() : "";
+    // Recorded before the page opens, whether it then opens or not.
     record().lastSubmitDate.setToday();
     record().lastVersion.setValue(DeviceUtils::appVersion());
     record().lastSubmitRating.setValue(ratio());
+    const bool hasOpenedStore = !storePage.empty() && openInBrowser(storePage);
+    // The stars that the player chose still reach us when the store does not open.
+    if (!hasOpenedStore && isOriginalView()) {
+        sendCustomRating(addresses.defaultURL);
+    }
     if (onSubmitRatingFunc) {
         onSubmitRatingFunc();
     }

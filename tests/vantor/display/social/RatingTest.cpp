@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "platform/net/Browser.h"
 #include "support/LoopbackServer.h"
 #include "support/ThemedStage.h"
 #include "vantor/data/records/BaseRecord.h"
@@ -130,6 +131,21 @@ TEST_F(Rating, TheReminderAsksOnlyWhenARatingHasSomewhereToGo) {
             tap("Later");
         }
     }
+}
+
+TEST_F(Rating, AStoreViewIsRecordedEvenWhenTheStoreDoesNotOpen) {
+    usePhone();
+    setBrowserOpener([](const std::string&) { return false; });
+    // The store view's own button, and the dialog that stands in when the store does not open at once.
+    for (const auto& [statistics, button] :
+         {std::pair{R"({"popUpType": "ReviewStat"})", "Sure!"}, std::pair{R"({"popUpType": "Simple"})", "Later"}}) {
+        BaseRecord(RatingBox::RECORD_NAME, "Last Sumbit Rating", 0).setValue(0);
+        open(statistics);
+        tap(button);
+        EXPECT_FALSE(RatingBox::isLastRatingUnderThreshold()) << statistics;
+        EXPECT_FALSE(shows<RatingBox>());
+    }
+    EXPECT_THAT(ratings(), IsEmpty());
 }
 
 TEST_F(Rating, AReminderWaitsForTheStatisticsButNeverBreaksIntoAPlay) {
