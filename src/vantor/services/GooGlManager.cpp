@@ -14,18 +14,30 @@ constexpr double RETRY_PAUSE_MS = 60'000;
 
 Ref<GooGlManager> currentManager;
 
-/// False if the holder is of no kind that takes a link.
-bool writeLink(Object* holder, const std::string& field, const std::string& link) {
-    if (auto* url = as<Url>(holder); url && field == "mainURL") {
+enum class Binding { WRITTEN, NO_SUCH_FIELD, REFUSED };
+
+/// A link has no other field than its main address; an object of any other kind takes no link at all.
+Binding writeLink(Object* holder, const std::string& field, const std::string& link) {
+    if (auto* url = as<Url>(holder)) {
+        if (field != "mainURL") {
+            return Binding::NO_SUCH_FIELD;
+        }
         url->mainURL = link;
     } else if (auto* params = as<Params>(holder)) {
         params->addParam(field, link);
     } else if (auto* record = as<SharedRecord>(holder)) {
         record->fields[field] = link;
     } else {
-        return false;
+        return Binding::REFUSED;
     }
-    return true;
+    return Binding::WRITTEN;
+}
+
+std::string bindingFailure(const Object* holder, Binding result, const std::string& field) {
+    if (!holder) {
+        return " without an object.";
+    }
+    return result == Binding::NO_SUCH_FIELD ? " without the key: " + field + "." : " to an object.";
 }
 
 } // namespace
@@ -145,9 +157,10 @@ void GooGlManager::refreshBindObjects(const std::string& id, const std::string& 
                                       const std::vector<BindObject>& bindObjects) const {
     for (const BindObject& bindObject : bindObjects) {
         for (const auto& [field, holder] : bindObject) {
-            if (!writeLink(holder.object(), field, id)) {
+            const Binding result = writeLink(holder.object(), field, id);
+            if (result != Binding::WRITTEN) {
                 reportFailure("Fail to Bind a Shorten URL: " + longUrl +
-                              (holder.isObject() ? " without the key: " + field + "." : " without an object."));
+                              bindingFailure(holder.object(), result, field));
             }
         }
     }

@@ -56,6 +56,17 @@ TEST_F(Shortener, HoldersGetTheLongLinkAtOnceAndTheShortOneWhenItComes) {
     EXPECT_TRUE(traced("Fail to Bind a Shorten URL: https://game.example/a without an object."));
 }
 
+TEST_F(Shortener, EachHolderThatCannotTakeTheLinkIsNamedAndTheOthersAreStillBound) {
+    manager = make<GooGlManager>("key");
+    const auto link = make<Url>();
+    manager->getShortenURL(PAGE,
+                           {{{"game", 7}}, {{"game", link}}, {{"game", make<EventDispatcher>()}}, {{"mainURL", link}}});
+    for (const char* failure : {" without an object.", " without the key: game.", " to an object."}) {
+        EXPECT_TRUE(traced(fmt::format("[WARNING] Fail to Bind a Shorten URL: {}{}", PAGE, failure))) << failure;
+    }
+    EXPECT_EQ(link->mainURL, PAGE);
+}
+
 TEST(ShortenerRecord, ALinkIsShortenedOncePerDevice) {
     inEarlierRun([] {
         LoopbackServer server;
