@@ -4,12 +4,16 @@
 
 namespace vantor {
 
-/// The labels, titles and messages that screens, dialogs and services share: `GUIUtil::_LOCALE_LABEL_BACK()`.
-struct InterfaceTexts {
+/// The shared texts by kind. A text's name is "_LOCALE_", its kind and what it is for.
+namespace interfaceTexts {
+
+struct ALERT_TITLE {
     static constexpr SharedText _LOCALE_ALERT_TITLE_ON_ISSUE{"Oops"};
     static constexpr SharedText _LOCALE_ALERT_TITLE_ON_NOT_SUPPORT{"Not Support"};
     static constexpr SharedText _LOCALE_ALERT_TITLE_WARNING{"Warning"};
+};
 
+struct LABEL {
     static constexpr SharedText _LOCALE_LABEL_DONE{"Done"};
     static constexpr SharedText _LOCALE_LABEL_BACK{"Back"};
     static constexpr SharedText _LOCALE_LABEL_SURE{"Sure", "!"};
@@ -50,12 +54,16 @@ struct InterfaceTexts {
     static constexpr SharedText _LOCALE_LABEL_TIME_IS_UP{"Time is Up"};
     static constexpr SharedText _LOCALE_LABEL_GAME_OVER{"Game Over"};
     static constexpr SharedText _LOCALE_LABEL_BACK_TO_MENU{"Back To Menu"};
+};
 
+struct PROMPT {
     static constexpr SharedText _LOCALE_PROMPT_NAME{"Enter Name Here"};
     static constexpr SharedText _LOCALE_PROMPT_MESSAGE{"Enter Message Here"};
     static constexpr SharedText _LOCALE_PROMPT_INPUT{"Enter Input Here"};
     static constexpr SharedText _LOCALE_PROMPT_MAX_10_CHARS{"Max 10 Chars"};
+};
 
+struct TITLE {
     static constexpr SharedText _LOCALE_TITLE_LOG_IN{"Log In"};
     static constexpr SharedText _LOCALE_TITLE_SHARE_TO{"Share to"};
     static constexpr SharedText _LOCALE_TITLE_INPUT_REQUIRED{"Input Required"};
@@ -78,7 +86,9 @@ struct InterfaceTexts {
     static constexpr SharedText _LOCALE_TITLE_EULA{"EULA"};
     static constexpr SharedText _LOCALE_TITLE_HOMEPAGE{"Homepage"};
     static constexpr SharedText _LOCALE_TITLE_LANGUAGE{"Language"};
+};
 
+struct WORD {
     static constexpr SharedText _LOCALE_WORD_GAME_CONTROLLER{"Game controller"};
     static constexpr SharedText _LOCALE_WORD_GAME_CENTER{"Game Center"};
     static constexpr SharedText _LOCALE_WORD_GAME_MODE{"Game Mode"};
@@ -90,7 +100,9 @@ struct InterfaceTexts {
     static constexpr SharedText _LOCALE_WORD_EXIT{"Exit"};
     static constexpr SharedText _LOCALE_WORD_ASK_CONTINUE{"Continue?"};
     static constexpr SharedText _LOCALE_WORD_CONTINUE{"Continue"};
+};
 
+struct MESSAGE {
     static constexpr SharedText _LOCALE_MESSAGE_SORRY{"Sorry."};
     static constexpr SharedText _LOCALE_MESSAGE_ON_TRY_AGAIN{"Please try again."};
     static constexpr SharedText _LOCALE_MESSAGE_ON_TRY_LATER{"Please try again later."};
@@ -109,5 +121,15 @@ struct InterfaceTexts {
         "It seems your region has blocked services from Google/Facebook."};
     static constexpr SharedText _LOCALE_MESSAGE_ON_RESTART{"Please restart to apply new changes."};
 };
+
+} // namespace interfaceTexts
+
+/// The labels, titles and messages that screens, dialogs and services share: `GUIUtil::_LOCALE_LABEL_BACK()`.
+struct InterfaceTexts : interfaceTexts::ALERT_TITLE,
+                        interfaceTexts::LABEL,
+                        interfaceTexts::PROMPT,
+                        interfaceTexts::TITLE,
+                        interfaceTexts::WORD,
+                        interfaceTexts::MESSAGE {};
 
 } // namespace vantor
