@@ -40,18 +40,26 @@ Feed* Feed::addContent(DisplayObject* target, const std::string& propertyName, V
         }
         extra[propertyName] = std::move(value);
     }
-    _list.push_back({target, std::move(extra)});
+    extra[TARGET_PROPERTY_NAME] = target;
+    _list.push_back(std::move(extra));
     return this;
+}
+
+DisplayObject* Feed::targetOf(const Properties& entry) {
+    return entry.at(TARGET_PROPERTY_NAME).object<DisplayObject>();
 }
 
 void Feed::showContents() {
     if (_onShowContentsFunc) {
         _onShowContentsFunc(this);
     }
-    for (const auto& [target, properties] : _list) {
+    for (const Properties& entry : _list) {
+        DisplayObject* target = targetOf(entry);
         target->setVisible(true);
-        for (const auto& [name, value] : properties) {
-            setNamedProperty(target, name, value);
+        for (const auto& [name, value] : entry) {
+            if (name != TARGET_PROPERTY_NAME) {
+                setNamedProperty(target, name, value);
+            }
         }
     }
 }
@@ -60,8 +68,8 @@ void Feed::hideContents() {
     if (_onHideContentsFunc) {
         _onHideContentsFunc(this);
     }
-    for (const Entry& entry : _list) {
-        entry.target->setVisible(false);
+    for (const Properties& entry : _list) {
+        targetOf(entry)->setVisible(false);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     /// Values for the target's named properties.
     using Properties = Value::Map;
 
+    /// Where an entry holds its target; every other key of the entry names a property of the target.
+    static constexpr const char* TARGET_PROPERTY_NAME = "_target";
+
     /// The callbacks run before the targets are touched.
     explicit Feed(Callback onShowContentsFunc = {}, Callback onHideContentsFunc = {},
                   std::function<bool()> validConditionFunc = {});
@@ -40,16 +43,14 @@ public:
     void hideContents();
 
 private:
-    struct Entry {
-        Ref<DisplayObject> target;
-        Properties properties;
-    };
+    static DisplayObject* targetOf(const Properties& entry);
 
     bool _hasValid = false;
     std::function<bool()> _validConditionFunc;
     Callback _onShowContentsFunc;
     Callback _onHideContentsFunc;
-    std::vector<Entry> _list;
+    /// One entry for each object added, in order.
+    std::vector<Properties> _list;
 };
 
 /// Pages in order. Moving hides the old page and shows the new one.
