@@ -57,8 +57,14 @@ void RequestLoader::loadRequest(int index) {
 }
 
 void RequestLoader::takeAnswer(const HttpRequest& request, const HttpResponse& response) {
-    const auto picture = asksForPicture(request) ? WebPicture::decode(response) : std::nullopt;
-    const LoadEvent event{request, response.body, picture ? &*picture : nullptr};
+    if (asksForPicture(request)) {
+        _loader.content = WebPicture::decode(response);
+    } else {
+        _textLoader.data = response.body;
+    }
+    const std::optional<Bitmap>& picture = _loader.content;
+    const LoadEvent event{request, asksForPicture(request) ? response.body : _textLoader.data,
+                          asksForPicture(request) && picture ? &*picture : nullptr};
     if (asksForPicture(request) ? picture.has_value() : response.ok()) {
         completeHandler(event);
     } else {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "platform/core/IntervalTimer.h"
+#include "platform/display/Bitmap.h"
 #include "platform/net/Http.h"
 #include "vantor/Prelude.h"
 
 #include <memory>
-
-namespace platform {
-struct Bitmap;
-}
+#include <optional>
 
 namespace vantor {
 
@@ -28,6 +26,16 @@ public:
     virtual void onError(const LoadEvent& event) = 0;
 };
 
+/// Loads every text request of a queue, and keeps the last answer until the next.
+struct TextLoader {
+    std::string data;
+};
+
+/// Loads every picture request of a queue, and keeps the last picture until the next; none when it was no picture.
+struct PictureLoader {
+    std::optional<Bitmap> content;
+};
+
 /// A queue that loads web requests one at a time and keeps those that failed, to try them again: on a timer if it has
 /// a retry period, otherwise when the next request is handed in.
 class RequestLoader : public virtual Object {
@@ -42,6 +50,8 @@ public:
     /// `retryConnection` is the retry period in minutes: at least half a minute, or 0 for none.
     explicit RequestLoader(IRequestLoaderListener* listener = nullptr, double retryConnection = 0.5);
 
+    const TextLoader& textLoader() const { return _textLoader; }
+    const PictureLoader& loader() const { return _loader; }
     bool isBusy() const { return _requestIndex >= 0; }
     bool hasPendingRequests() const { return !_pendingRequests.empty(); }
     /// The request in flight, or null.
@@ -69,6 +79,8 @@ private:
     IntervalTimer _timer;
     int _requestIndex = -1;
     Weak<IRequestLoaderListener> _listener;
+    TextLoader _textLoader;
+    PictureLoader _loader;
 };
 
 } // namespace vantor

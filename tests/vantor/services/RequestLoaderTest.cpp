@@ -98,6 +98,9 @@ TEST_F(RequestQueue, BadAnswersAndBrokenListenersDoNotWedgeIt) {
 
     EXPECT_THAT(settle(), ElementsAre("!/rubbish", "!/bug", "!/huge", "1024 wide"));
     EXPECT_THAT(takeUncaughtErrors(), ElementsAre("bug"));
+    // Each loader keeps its own last answer.
+    EXPECT_EQ(queue.textLoader().data, "bug");
+    EXPECT_EQ(queue.loader().content->width, 1024);
 }
 
 } // namespace
