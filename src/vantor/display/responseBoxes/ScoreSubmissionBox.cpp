@@ -1,20 +1,9 @@
 #include "vantor/display/responseBoxes/ScoreSubmissionBox.h"
 
 #include "vantor/display/InterfaceTexts.h"
-#include "vantor/display/theme/DefaultTheme.h"
+#include "vantor/services/gameCenter/LocalGameCenterManager.h"
 
 namespace vantor {
-
-Ref<ItemRenderer> ScoreRow::createRenderer() {
-    auto renderer = make<DefaultListItemRenderer>();
-    renderer->styleNameList().add(DefaultTheme::TRANSPARENT_SKIN);
-    renderer->labelFunction = [](Object* item) {
-        const auto& row = dynamic_cast<const ScoreRow&>(*item);
-        return row.rank == 0 ? row.name : fmt::format("{}. {}", row.rank, row.name);
-    };
-    renderer->accessoryLabelFunction = [](Object* item) { return dynamic_cast<const ScoreRow&>(*item).score; };
-    return renderer;
-}
 
 ScoreSubmissionBox::ScoreSubmissionBox(DefaultTemplate* prototype, GUIDesigner* designer, const UiText& title,
                                        ListCollection* scoreData, const UiText& defaultMessage,
@@ -22,7 +11,7 @@ ScoreSubmissionBox::ScoreSubmissionBox(DefaultTemplate* prototype, GUIDesigner* 
     : InputBox(prototype, designer, title, defaultMessage.orElse(InterfaceTexts::_LOCALE_PROMPT_NAME()),
                confirmButtonLabel, cancelButtonLabel) {
     _list->setDataProvider(scoreData);
-    _list->setItemRendererFactory(ScoreRow::createRenderer);
+    _list->setItemRendererFactory(LocalGameCenterManager::defaultLeaderboardItemRendererFactory);
 }
 
 void ScoreSubmissionBox::templateInitializeHandler() {

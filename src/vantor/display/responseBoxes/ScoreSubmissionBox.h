@@ -5,14 +5,12 @@
 
 namespace vantor {
 
-/// A line of a score table. A heading has no rank.
+/// A line of a score table. A heading has no rank. `LocalGameCenterManager::defaultLeaderboardItemRendererFactory`
+/// draws it.
 class ScoreRow : public virtual Object {
 public:
     ScoreRow(int rank, std::string name, std::string score)
         : rank(rank), name(std::move(name)), score(std::move(score)) {}
-
-    /// Draws such lines in a list: "3. Name" on the left, the score on the right.
-    static Ref<ItemRenderer> createRenderer();
 
     int rank;
     std::string name;

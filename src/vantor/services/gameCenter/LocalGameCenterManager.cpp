@@ -59,6 +59,19 @@ void ask(const Ref<Box>& dialog, Handler onConfirmed) {
 
 } // namespace
 
+Ref<ItemRenderer> LocalGameCenterManager::defaultLeaderboardItemRendererFactory() {
+    auto renderer = make<DefaultListItemRenderer>();
+    renderer->styleNameList().add(DefaultTheme::TRANSPARENT_SKIN);
+    renderer->labelFunction = defaultLeaderboardLabelFunction;
+    renderer->accessoryLabelFunction = [](Object* item) { return dynamic_cast<const ScoreRow&>(*item).score; };
+    return renderer;
+}
+
+std::string LocalGameCenterManager::defaultLeaderboardLabelFunction(Object* item) {
+    const auto& row = dynamic_cast<const ScoreRow&>(*item);
+    return row.rank == 0 ? row.name : fmt::format("{}. {}", row.rank, row.name);
+}
+
 void LocalGameCenterManager::addAchievement(const std::string& achievementID, Texture* texture,
                                             const std::string& label, const std::string& description) {
     const Value progress = _achievementRecord.getProperty(achievementID, achievementProgress(0, 1));
@@ -145,7 +158,7 @@ void LocalGameCenterManager::enterScore(const std::string& leaderboardID, const 
 }
 
 void LocalGameCenterManager::showMinorLeaderboard(const Value::Array& data) {
-    showList(GUIUtil::_LOCALE_TITLE_LEADERBOARD(), addRanking(data), ScoreRow::createRenderer)
+    showList(GUIUtil::_LOCALE_TITLE_LEADERBOARD(), addRanking(data), defaultLeaderboardItemRendererFactory)
         ->setPaddingTop(BOARD_TOP_PADDING);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Collections.h"
+#include "platform/ui/List.h"
 #include "vantor/data/records/ObjectRecord.h"
 #include "vantor/services/gameCenter/DefaultGameCenterManager.h"
 
@@ -14,6 +15,11 @@ class LocalGameCenterManager : public DefaultGameCenterManager {
 public:
     static constexpr const char* LOCAL_ACHIEVEMENT_RECORD = "LOCAL_ACHIEVEMENT_RECORD";
     static constexpr const char* LOCAL_LEADERBOARD_RECORD = "LOCAL_LEADERBOARD_RECORD";
+
+    /// Draws a `ScoreRow`: "3. Name" on the left, the score on the right.
+    static Ref<ItemRenderer> defaultLeaderboardItemRendererFactory();
+    /// "3. Name", or the name alone for a row without a rank.
+    static std::string defaultLeaderboardLabelFunction(Object* item);
 
     void deleteServerSlot(int32_t) override {}
 
