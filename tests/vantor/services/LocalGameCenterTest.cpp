@@ -73,6 +73,28 @@ TEST(GameCenter, AchievementStepsAddUpAcrossRunsToTheirTotal) {
     EXPECT_TRUE(showsText("Five Songs"));
 }
 
+TEST(GameCenter, EveryAchievementsViewShowsTheOneListStillWorking) {
+    startThemedStage();
+    const auto center = make<LocalGameCenterManager>();
+    for (int i = 0; i < 12; ++i) {
+        center->addAchievement(fmt::format("a{}", i), picture("bug"), fmt::format("Song {}", i), "Play it");
+    }
+    center->showAchievementsView();
+    advanceFrames(2);
+    List* list = find<List>();
+    const Weak<BaseResponseBox> firstView = find<BaseResponseBox>();
+    tap("Back");
+    advanceFrames(2);
+    EXPECT_FALSE(firstView) << "A closed view is kept.";
+
+    center->showAchievementsView();
+    advanceFrames(2);
+    ASSERT_EQ(find<List>(), list);
+    drag(middleOf(list), middleOf(list) - Point{0, 150});
+    advance(1);
+    EXPECT_GT(list->verticalScrollPosition(), 0);
+}
+
 struct Leaderboard : testing::Test {
     Leaderboard() { startThemedStage(); }
 

@@ -1,5 +1,6 @@
 #include "vantor/services/gameCenter/LocalGameCenterManager.h"
 
+#include "platform/display/Engine.h"
 #include "vantor/data/lists/AchievementListItemData.h"
 #include "vantor/display/GUIUtil.h"
 #include "vantor/display/renderers/SimpleListItemRenderer.h"
@@ -38,14 +39,6 @@ Ref<ItemRenderer> defaultAchievementItemRendererFactory() {
     return renderer;
 }
 
-Ref<List> showList(const std::string& title, ListCollection* rows, const ItemRendererFactory& rendererFactory) {
-    auto list = make<List>();
-    list->setDataProvider(rows);
-    list->setItemRendererFactory(rendererFactory);
-    make<SimpleBox>(nullptr, nullptr, title, list)->show();
-    return list;
-}
-
 /// Shows a dialog, and hands it to `onConfirmed` if its right button closes it.
 template <class Box, class Handler>
 void ask(const Ref<Box>& dialog, Handler onConfirmed) {
@@ -58,6 +51,11 @@ void ask(const Ref<Box>& dialog, Handler onConfirmed) {
 }
 
 } // namespace
+
+LocalGameCenterManager::LocalGameCenterManager() {
+    _achievementList->setDataProvider(_achievementData);
+    _achievementList->setItemRendererFactory(defaultAchievementItemRendererFactory);
+}
 
 Ref<ItemRenderer> LocalGameCenterManager::defaultLeaderboardItemRendererFactory() {
     auto renderer = make<DefaultListItemRenderer>();
@@ -95,7 +93,10 @@ bool LocalGameCenterManager::submitAchievement(const std::string& achievementID,
 }
 
 bool LocalGameCenterManager::showAchievementsView() {
-    showList(GUIUtil::_LOCALE_TITLE_ACHIEVEMENT(), _achievementData, defaultAchievementItemRendererFactory);
+    const auto box = make<SimpleBox>(nullptr, nullptr, GUIUtil::_LOCALE_TITLE_ACHIEVEMENT(), _achievementList);
+    // Disposing of the dialog would dispose of the list, which the next view shows again.
+    box->disposeOnRemoved = false;
+    box->show();
     return true;
 }
 
@@ -158,8 +159,12 @@ void LocalGameCenterManager::enterScore(const std::string& leaderboardID, const 
 }
 
 void LocalGameCenterManager::showMinorLeaderboard(const Value::Array& data) {
-    showList(GUIUtil::_LOCALE_TITLE_LEADERBOARD(), addRanking(data), defaultLeaderboardItemRendererFactory)
-        ->setPaddingTop(BOARD_TOP_PADDING);
+    const auto list = make<List>();
+    list->setHeight(mainStage()->stageHeight());
+    list->setPaddingTop(BOARD_TOP_PADDING);
+    list->setDataProvider(addRanking(data));
+    list->setItemRendererFactory(defaultLeaderboardItemRendererFactory);
+    make<SimpleBox>(nullptr, nullptr, GUIUtil::_LOCALE_TITLE_LEADERBOARD(), list)->show();
 }
 
 } // namespace vantor

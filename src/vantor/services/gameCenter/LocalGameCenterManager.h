@@ -16,6 +16,8 @@ public:
     static constexpr const char* LOCAL_ACHIEVEMENT_RECORD = "LOCAL_ACHIEVEMENT_RECORD";
     static constexpr const char* LOCAL_LEADERBOARD_RECORD = "LOCAL_LEADERBOARD_RECORD";
 
+    LocalGameCenterManager();
+
     /// Draws a `ScoreRow`: "3. Name" on the left, the score on the right.
     static Ref<ItemRenderer> defaultLeaderboardItemRendererFactory();
     /// "3. Name", or the name alone for a row without a rank.
@@ -52,6 +54,8 @@ private:
     void showMinorLeaderboard(const Value::Array& data);
 
     Ref<ListCollection> _achievementData = make<ListCollection>();
+    /// Every achievements view shows this one list.
+    Ref<List> _achievementList = make<List>();
     std::vector<Leaderboard> _leaderboardData;
     ObjectRecord _achievementRecord{LOCAL_ACHIEVEMENT_RECORD};
     ObjectRecord _leaderboardRecord{LOCAL_LEADERBOARD_RECORD};
