@@ -1,4 +1,5 @@
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "support/FakeGamesService.h"
 #include "support/Game.h"
 #include "support/LoopbackServer.h"
 #include "support/Plays.h"
@@ -8,6 +9,8 @@ namespace {
 
 using namespace cadenzo;
 using namespace support;
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -73,6 +76,26 @@ TEST(OnlineServices, NeitherSilenceNorRubbishHoldsUpAPlay) {
     finishRequests();
     EXPECT_THAT(server.requests(ACTIVITIES).at(0).form["custom_events"], HasSubstr("fb_mobile_activate_app"));
     EXPECT_THAT(server.requests(ACTIVITIES).at(1).form["custom_events"], HasSubstr("Game Complete"));
+}
+
+TEST(OnlineServices, AGamesServiceFailureThatNobodyHearsIsTrackedAsAnUncaughtError) {
+    struct WithoutKeywords : FakeGamesService {
+        Value call(std::string_view function, const Value::Array& arguments) override {
+            if (function == "addKeyword") {
+                throw Error("No keywords here.");
+            }
+            return FakeGamesService::call(function, arguments);
+        }
+    };
+    LoopbackServer server;
+    pointEveryServiceAt(server);
+    const auto native = make<WithoutKeywords>();
+    startGame();
+    finishRequests();
+
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre("No keywords here."));
+    EXPECT_THAT(server.requests(ACTIVITIES).at(0).form["custom_events"],
+                AllOf(HasSubstr("Uncaught Error"), HasSubstr("No keywords here.")));
 }
 
 } // namespace

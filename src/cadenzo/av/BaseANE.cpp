@@ -24,7 +24,7 @@ void BaseANE::onCreated() {
     if (_extContext) {
         _extContext->addEventListener(StatusEvent::STATUS, this, &BaseANE::statusHandler);
     } else {
-        dispatchEventWith(Event::ERROR, false, NO_CONTEXT);
+        dispatchError(NO_CONTEXT);
     }
 }
 
@@ -88,6 +88,10 @@ ExtensionContext& BaseANE::context() const {
 
 void BaseANE::reportError(const std::string& message) {
     debugTrace({message});
+    dispatchError(message);
+}
+
+void BaseANE::dispatchError(const std::string& message) {
     dispatchEventWith(Event::ERROR, false, message);
 }
 

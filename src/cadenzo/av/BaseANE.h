@@ -34,7 +34,10 @@ protected:
     bool attempt(const std::function<void()>& work);
     /// Throws when there is none.
     ExtensionContext& context() const;
+    /// Traces the failure in debug mode, and sends it on with `dispatchError`.
     void reportError(const std::string& message);
+    /// Dispatches `Event::ERROR` with the message.
+    virtual void dispatchError(const std::string& message);
     /// In debug mode, traces the tag and the values, separated by blanks.
     void debugTrace(const Value::Array& values) const;
 

@@ -1,6 +1,7 @@
 #include "cadenzo/googleplay/GooglePlayService.h"
 
 #include "cadenzo/googleplay/GooglePlayCodes.h"
+#include "platform/core/Runtime.h"
 #include "platform/storage/Serialization.h"
 
 namespace cadenzo {
@@ -109,6 +110,14 @@ void GooglePlayService::statusHandler(StatusEvent& event) {
         dispatchEvent(conflict);
     } else {
         dispatchEventWith(event.code);
+    }
+}
+
+void GooglePlayService::dispatchError(const std::string& message) {
+    if (hasEventListener(Event::ERROR)) {
+        BaseANE::dispatchError(message);
+    } else {
+        Runtime::current().reportUncaughtError(message);
     }
 }
 

@@ -7,6 +7,7 @@ namespace cadenzo {
 
 /// The wrapper of the games-service extension: sign-in, saved states, achievements, leaderboards and adverts. The
 /// outcomes arrive later, as the events of GooglePlayCodes.h and SavedStateInfo.h. The desktop has no such extension.
+/// A failure that no listener of `Event::ERROR` hears is an uncaught error of the app.
 class GooglePlayService : public BaseANE {
 public:
     static constexpr const char* EXTENSION_ID = "com.fernlantern.googleplay";
@@ -68,6 +69,7 @@ public:
 
 protected:
     void statusHandler(StatusEvent& event) override;
+    void dispatchError(const std::string& message) override;
     std::optional<LoadInfo> getLoadData();
     std::optional<ConflictInfo> getConflictData();
 

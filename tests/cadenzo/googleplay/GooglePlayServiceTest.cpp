@@ -29,6 +29,17 @@ TEST(AbsentGamesService, AnswersThatItIsNotThere) {
     EXPECT_THAT(traces(), IsEmpty());
 }
 
+TEST(UnheardGamesService, ReportsItsFailuresAsUncaughtErrors) {
+    make<GooglePlayService>(false);
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Cannot Construct Context"));
+
+    const auto native = make<FakeGamesService>();
+    const auto service = make<GooglePlayService>(false);
+    native->isBroken = true;
+    EXPECT_FALSE(service->isSignedIn());
+    EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Refused."));
+}
+
 TEST_F(GamesService, SignsInAndOutOnlyAfterSetUpAndOnlyWhenNeeded) {
     service->signIn();
     EXPECT_TRUE(traced("[ANE Google Play Games]: Need Setup."));
