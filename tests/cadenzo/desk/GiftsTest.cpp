@@ -69,15 +69,15 @@ struct Sharing : testing::Test {
 };
 
 TEST_F(Sharing, ATweetThroughTheBrowserEarnsOneGift) {
-    const auto offer = make<SharingRewardResponseBox>();
-    offer->show();
+    make<SharingRewardResponseBox>()->show();
     advanceFrames(2);
+    ASSERT_FALSE(SharingRewardResponseBox::HasShareOnce);
     tap("Sure!");
-    advanceFrames(2);
-    offer->recieveReward();
+    advance(2);
 
     EXPECT_EQ(openedPages().size(), 1U);
     EXPECT_EQ(gifts(), 1);
+    EXPECT_TRUE(showsText("Unpack the new gift now!"));
     EXPECT_TRUE(SharingRewardResponseBox::HasShareOnce);
     EXPECT_FALSE(shows<SharingRewardResponseBox>());
 }
