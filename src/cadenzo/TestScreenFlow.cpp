@@ -32,6 +32,16 @@ void Test::connectScreens() {
             showScreen(_songListScreen);
         }
     });
+    // A change of screen asked for while another is under way replaces the one that waits: a play that was made in
+    // the meantime would be left on a hidden screen, holding the game clock, and every later Next refused.
+    for (EventDispatcher* screen :
+         std::initializer_list<EventDispatcher*>{_mainScreen, _songListScreen, _aboutScreen}) {
+        screen->addEventListener(ControlEvent::TRANSITION_IN_COMPLETE, this, [this] {
+            if (const IScript* waiting = _gameScreen->gameScript(); waiting && !waiting->isDisposed()) {
+                showScreen(_gameScreen);
+            }
+        });
+    }
 }
 
 bool Test::isPlaying() const {

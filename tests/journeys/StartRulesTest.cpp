@@ -84,6 +84,19 @@ TEST_F(StartRules, TheTutorialNeedsNoEnergy) {
     EXPECT_FALSE(currentPlay()->hasExperience);
 }
 
+TEST_F(StartRules, APlayStartedWhileTheScreensChangeIsNotLostToALaterChange) {
+    choose("First Steps");
+    tap(songList->btnBack());
+    advance(3);
+    tap(find<MainScreen>()->btnPlay);
+    advanceFrames(2);
+    // Next comes while the song list is still arriving, and Back straight after it.
+    songList->btnNext()->dispatchEventWith(Event::TRIGGERED);
+    songList->btnBack()->dispatchEventWith(Event::TRIGGERED);
+    ASSERT_TRUE(advanceUntil(currentPlay));
+    EXPECT_TRUE(as<TutorialScript>(currentPlay()));
+}
+
 TEST(World, LeadsFromTheMenuToItsScreensAndBack) {
     startGame();
     tap(find<MainScreen>()->btnAbout);
