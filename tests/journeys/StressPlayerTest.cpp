@@ -31,7 +31,7 @@ public:
         static constexpr Habit habits[] = {
             {250, &Monkey::tapButton}, {150, &Monkey::tapAnywhere}, {180, &Monkey::moveFinger}, {250, &Monkey::useKey},
             {20, &Monkey::type},       {30, &Monkey::scroll},       {10, &Monkey::changeFocus}, {50, &Monkey::stall},
-            {1, &Monkey::changeDate},  {2, &Monkey::findEnergy},    {22, &Monkey::look},        {30, &Monkey::pickSong},
+            {1, &Monkey::changeDate},  {2, &Monkey::comeBackLater}, {22, &Monkey::look},        {30, &Monkey::pickSong},
             {5, &Monkey::playWell}};
         int roll = below(1000);
         const Habit* habit = habits;
@@ -108,7 +108,12 @@ private:
     void changeFocus() { Runtime::current().setActive(!Runtime::current().isActive()); }
     void stall() { manualClock().advance(below(20) == 0 ? below(60) : below(100) / 100.0); }
     void changeDate() { manualClock().setDate({Date::now().time + (below(96) - 24) * 3600e3}); }
-    void findEnergy() { PlayerProxy::CURRENT_PROXY()->addCoin(60); }
+    /// Leaves the game and opens it again on a later day, when the daily chests are full again.
+    void comeBackLater() {
+        Runtime::current().setActive(false);
+        manualClock().setDate({Date::now().time + (12 + below(48)) * 3600e3});
+        Runtime::current().setActive(true);
+    }
     void look() { Display::current().paint({0, 0, 180, 320}); }
 
     std::mt19937 _random;
@@ -133,7 +138,16 @@ TEST_P(StressMonkey, RandomInputBreaksNothing) {
             << "event " << event << testing::PrintToString(shownTexts());
         ASSERT_TRUE(PlayerProxy::CURRENT_PROXY()->hasCoin(0)) << "event " << event;
     }
-    std::cout << "Figure: " << events << " random events " << testing::PrintToString(eventsByScreen) << '\n';
+    const double inPlays = 100.0 * eventsByScreen["GameScreen"] / events;
+    const PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
+    std::cout << fmt::format("Figure: {} random events, {:.1f} % of them in plays, {} energy and {} gifts left ",
+                             events, inPlays, player->slot()->getCoin()->balance(),
+                             player->slot()->getGift()->balance())
+              << testing::PrintToString(eventsByScreen) << '\n';
+    // Over many days the player earns the energy for its plays, and spends a good part of its time in them.
+    if (events >= 100'000) {
+        EXPECT_GE(inPlays, 100.0 / 3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StressMonkey, testing::Range(0U, 8U));
