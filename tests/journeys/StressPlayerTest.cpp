@@ -1,5 +1,12 @@
 #include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/data/songs/EmbedSongData.h"
+#include "cadenzo/desk/components/SongListItem.h"
+#include "cadenzo/desk/components/SongListItemRenderer.h"
+#include "cadenzo/desk/responseBoxes/GameModeResponseBox.h"
+#include "cadenzo/desk/responseBoxes/PauseResponseBox.h"
+#include "cadenzo/desk/responseBoxes/Stepper.h"
 #include "cadenzo/desk/screens/SongListScreen.h"
+#include "cadenzo/game/TutorialScript.h"
 #include "platform/device/Device.h"
 #include "platform/display/Display.h"
 #include "platform/display/TouchProcessor.h"
@@ -9,16 +16,116 @@
 #include "support/Plays.h"
 #include "support/Process.h"
 #include "support/Stress.h"
+#include "vantor/display/GUIUtil.h"
+
+#include <fmt/ranges.h>
 
 #include <iostream>
 #include <random>
+#include <set>
 
 using namespace support;
 using namespace cadenzo;
 
 namespace {
 
-/// Does anything that a player can, in no order. Half its taps are aimed at a button, or it would never get far.
+/// What a random run went through, counted by the play that each event fell in.
+struct Tally {
+    int events = 0;
+    int songEvents = 0;
+    int tutorialEvents = 0;
+    int songPlays = 0;
+    int tutorialPlays = 0;
+    int continues = 0;
+    int pauses = 0;
+    int failures = 0;
+    int wins = 0;
+    std::set<std::string> looks;
+    std::set<unsigned> laneCounts;
+    std::set<std::string> difficulties;
+
+    double share(int part) const { return 100.0 * part / std::max(events, 1); }
+};
+
+std::string difficultyName(std::int32_t code) {
+    using Mode = BaseGameMode;
+    static const std::map<std::int32_t, std::string> names = {
+        {Mode::CODE_DIFFICULTY_EASY, "Easy"},       {Mode::CODE_DIFFICULTY_NORMAL, "Normal"},
+        {Mode::CODE_DIFFICULTY_HARD, "Hard"},       {Mode::CODE_DIFFICULTY_HELL, "Hell"},
+        {Mode::CODE_DIFFICULTY_MADNESS, "Madness"}, {Mode::CODE_DIFFICULTY_CUSTOM, "Custom"}};
+    const auto name = names.find(code);
+    return name == names.end() ? std::to_string(code) : name->second;
+}
+
+double energy() {
+    return PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance();
+}
+
+/// Looks at the game after each event and counts what happened to the play on the screen.
+class PlayWatcher {
+public:
+    void watch() {
+        CoreScript* play = currentPlay();
+        const bool isTutorial = as<TutorialScript>(play) != nullptr;
+        ++_tally.events;
+        if (play) {
+            ++(isTutorial ? _tally.tutorialEvents : _tally.songEvents);
+        }
+        if (play != _play.get()) {
+            _play = play;
+            _hasBegun = _hasEnded = _wasPaused = false;
+        }
+        if (play && !_hasBegun && play->isGameReady()) {
+            _hasBegun = true;
+            countPlay(*play, isTutorial);
+        }
+        if (play && !isTutorial && _hasBegun) {
+            watchSongPlay(*play);
+        }
+        _energy = energy();
+    }
+
+    const Tally& tally() const { return _tally; }
+
+private:
+    void countPlay(const CoreScript& play, bool isTutorial) {
+        if (isTutorial) {
+            ++_tally.tutorialPlays;
+            return;
+        }
+        ++_tally.songPlays;
+        _tally.looks.insert(play.gameMode()->name());
+        _tally.laneCounts.insert(play.gameMode()->numTrack());
+        _tally.difficulties.insert(difficultyName(play.gameMode()->codeDifficulty()));
+    }
+
+    void watchSongPlay(const CoreScript& play) {
+        const bool isPaused = PauseResponseBox::current != nullptr;
+        _tally.pauses += isPaused && !_wasPaused;
+        _wasPaused = isPaused;
+        if (_hasEnded) {
+            return;
+        }
+        // Nothing but the continue costs energy once the play has begun.
+        _tally.continues += _energy - energy() == CoreScript::CONT_COIN_SPEND;
+        if (play.isCompleted()) {
+            _hasEnded = true;
+            // Only a failure pauses the play as it ends.
+            ++(play.isPaused() ? _tally.failures : _tally.wins);
+        }
+    }
+
+    Tally _tally;
+    Weak<CoreScript> _play;
+    bool _hasBegun = false;
+    bool _hasEnded = false;
+    bool _wasPaused = false;
+    double _energy = 0;
+};
+
+/// Does anything that a player can, in no order. Half its taps are aimed at a button, or it would never get far. Like
+/// a player past the tutorial, it often picks a song of its own, now and then changes the game mode, and sometimes
+/// plays the notes well.
 class Monkey {
 public:
     explicit Monkey(unsigned seed) : _random(seed) {}
@@ -29,10 +136,10 @@ public:
             void (Monkey::*act)();
         };
         static constexpr Habit habits[] = {
-            {250, &Monkey::tapButton}, {150, &Monkey::tapAnywhere}, {180, &Monkey::moveFinger}, {250, &Monkey::useKey},
-            {20, &Monkey::type},       {30, &Monkey::scroll},       {10, &Monkey::changeFocus}, {50, &Monkey::stall},
-            {1, &Monkey::changeDate},  {2, &Monkey::comeBackLater}, {22, &Monkey::look},        {30, &Monkey::pickSong},
-            {5, &Monkey::playWell}};
+            {230, &Monkey::tapButton}, {130, &Monkey::tapAnywhere}, {160, &Monkey::moveFinger}, {230, &Monkey::useKey},
+            {20, &Monkey::type},       {30, &Monkey::scroll},       {10, &Monkey::changeFocus}, {40, &Monkey::stall},
+            {1, &Monkey::changeDate},  {2, &Monkey::comeBackLater}, {22, &Monkey::look},        {60, &Monkey::pickSong},
+            {15, &Monkey::changeMode}, {50, &Monkey::playWell}};
         int roll = below(1000);
         const Habit* habit = habits;
         for (; roll >= habit->weight; ++habit) {
@@ -52,11 +159,18 @@ private:
         touches().enqueue(3, TouchPhase::Began, point);
         touches().enqueue(3, TouchPhase::Ended, point);
     }
+    /// A shown button that a tap in its middle reaches, or null.
+    template <class Pick>
+    Button* tappableButton(Pick pick, DisplayObject* root = mainStage()) {
+        std::vector<Button*> buttons = findAll<Button>(root);
+        std::erase_if(buttons, [&](Button* button) {
+            return !pick(*button) || !button->contains(mainStage()->hitTest(middleOf(button), true));
+        });
+        return buttons.empty() ? nullptr : buttons[below(buttons.size())];
+    }
     void tapButton() {
-        std::vector<Button*> buttons = findAll<Button>();
-        std::erase_if(buttons,
-                      [](Button* button) { return !button->contains(mainStage()->hitTest(middleOf(button), true)); });
-        tapAt(buttons.empty() ? anywhere() : middleOf(buttons[below(buttons.size())]));
+        const Button* button = tappableButton([](const Button&) { return true; });
+        tapAt(button ? middleOf(button) : anywhere());
     }
     void tapAnywhere() { tapAt(anywhere()); }
     void moveFinger() {
@@ -90,19 +204,66 @@ private:
         const Point point = anywhere();
         turnWheel(point, below(21) - 10);
     }
-    void pickSong() {
+    void clearTextInput() {
         for (int i = 0; i < 40 && Device::current().isTextInputActive(); ++i) {
             pressKey(KeyboardEvent::DELETE);
             pressKey(KeyboardEvent::BACKSPACE);
         }
-        if (const auto* songs = find<SongListScreen>()) {
-            tapAt({100, 150.0 + below(200)});
-            tapAt(middleOf(songs->btnNext()));
+    }
+    /// Mostly one of the player's own songs, seldom the tutorial.
+    void pickSong() {
+        clearTextInput();
+        const auto* songs = find<SongListScreen>();
+        if (!songs) {
+            return;
+        }
+        std::vector<SongListItemRenderer*> rows = findAll<SongListItemRenderer>(songs->list());
+        if (below(10) > 0) {
+            std::erase_if(rows, [](const SongListItemRenderer* row) {
+                const auto* item = as<SongListItem>(row->data());
+                return !item || as<TutorialSongData>(item->songData());
+            });
+        }
+        tapAt(rows.empty() ? Point{100, 150.0 + below(200)} : middleOf(rows[below(rows.size())]));
+        tapAt(middleOf(songs->btnNext()));
+    }
+    /// Opens the game-mode dialog from the song list, or steps a few of its rows and mostly saves them.
+    void changeMode() {
+        if (const auto* dialog = find<GameModeResponseBox>()) {
+            std::vector<Stepper*> steppers = findAll<Stepper>(const_cast<GameModeResponseBox*>(dialog));
+            // The look, the lanes and the level first: they change the play the most.
+            for (int step = below(4); step >= 0 && !steppers.empty(); --step) {
+                const Stepper* stepper =
+                    steppers[below(below(3) > 0 ? std::min<std::size_t>(4, steppers.size()) : steppers.size())];
+                tapAt(middleOf(below(3) > 0 ? stepper->nextIcon() : stepper->preIcon()));
+                advanceFrames(1);
+            }
+            const DisplayObject* answer =
+                findLabel(below(5) > 0 ? GUIUtil::_LOCALE_LABEL_SAVE() : GUIUtil::_LOCALE_LABEL_CANCEL());
+            tapAt(answer ? middleOf(answer) : anywhere());
+        } else if (auto* songs = find<SongListScreen>()) {
+            // The game-mode button stands just left of Next.
+            const Rectangle next = songs->btnNext()->getBounds(nullptr);
+            const Button* button = tappableButton(
+                [&](const Button& candidate) {
+                    const Rectangle bounds = candidate.getBounds(nullptr);
+                    return bounds.right() <= next.x && next.x - bounds.right() < 20 &&
+                           std::abs(bounds.center().y - next.center().y) < 5;
+                },
+                songs);
+            tapAt(button ? middleOf(button) : anywhere());
         }
     }
+    /// For a while, or now and then to the end of the song.
     void playWell() {
-        if (currentPlay()) {
-            ScriptedPlayer().playFor(below(10));
+        CoreScript* play = currentPlay();
+        if (!play || as<TutorialScript>(play) || !play->isGameReady()) {
+            return;
+        }
+        if (below(8) == 0) {
+            ScriptedPlayer().playToTheEnd();
+        } else {
+            ScriptedPlayer().playFor(below(15));
         }
     }
     void changeFocus() { Runtime::current().setActive(!Runtime::current().isActive()); }
@@ -119,34 +280,51 @@ private:
     std::mt19937 _random;
 };
 
+template <class T>
+std::string joined(const std::set<T>& values) {
+    return values.empty() ? "none" : fmt::format("{}", fmt::join(values, " "));
+}
+
 class StressMonkey : public testing::TestWithParam<unsigned> {};
 
 TEST_P(StressMonkey, RandomInputBreaksNothing) {
     makeMusicFile("first.wav", {.seconds = 61});
     makeMusicFile("second.wav", {.seconds = 62, .hitsPerSecond = 5});
     makeMusicFile("locked.m4p", {.seconds = 63});
+    // More songs than a run plays at once, so that it keeps meeting songs that it has never analysed.
+    for (int song = 0; song < 6; ++song) {
+        makeMusicFile(
+            fmt::format("more-{}.wav", song),
+            {.seconds = 64.0 + 3 * song, .hitsPerSecond = 1.0 + song, .artist = fmt::format("Band {}", song)});
+    }
     // Half the monkeys are new to the game, and half are past its introductions.
     GetParam() % 2 == 0 ? launchGame() : startGame();
 
     Monkey monkey(GetParam());
+    PlayWatcher watcher;
     std::map<std::string, int> eventsByScreen;
     const int events = stressRounds(2500, 125'000);
     for (int event = 0; event < events; ++event) {
         monkey.act();
+        watcher.watch();
         ++eventsByScreen[world()->navigator()->activeScreenID()];
         ASSERT_THAT(takeUncaughtErrors(), testing::IsEmpty())
             << "event " << event << testing::PrintToString(shownTexts());
         ASSERT_TRUE(PlayerProxy::CURRENT_PROXY()->hasCoin(0)) << "event " << event;
     }
-    const double inPlays = 100.0 * eventsByScreen["GameScreen"] / events;
+    const Tally& tally = watcher.tally();
     const PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
-    std::cout << fmt::format("Figure: {} random events, {:.1f} % of them in plays, {} energy and {} gifts left ",
-                             events, inPlays, player->slot()->getCoin()->balance(),
-                             player->slot()->getGift()->balance())
+    std::cout << fmt::format("Figure: {} random events, {:.1f} % of them in song plays, {:.1f} % in the tutorial, "
+                             "{} song plays and {} tutorial plays, {} continues, {} pauses, {} failures and {} wins; "
+                             "looks {}, lane counts {}, difficulties {}; {} energy and {} gifts left ",
+                             tally.events, tally.share(tally.songEvents), tally.share(tally.tutorialEvents),
+                             tally.songPlays, tally.tutorialPlays, tally.continues, tally.pauses, tally.failures,
+                             tally.wins, joined(tally.looks), joined(tally.laneCounts), joined(tally.difficulties),
+                             player->slot()->getCoin()->balance(), player->slot()->getGift()->balance())
               << testing::PrintToString(eventsByScreen) << '\n';
-    // Over many days the player earns the energy for its plays, and spends a good part of its time in them.
+    // Over many days the player earns the energy for its plays, and spends a good part of its time in songs.
     if (events >= 100'000) {
-        EXPECT_GE(inPlays, 100.0 / 3);
+        EXPECT_GE(tally.share(tally.songEvents), 100.0 / 3);
     }
 }
 
