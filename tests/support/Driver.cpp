@@ -132,6 +132,16 @@ void tap(std::string_view label) {
     tap(text);
 }
 
+void tapTwiceInOneFrame(std::string_view label) {
+    const DisplayObject* text = findLabel(label);
+    ASSERT_TRUE(text) << "no \"" << label << "\" among " << testing::PrintToString(shownTexts());
+    const Point point = middleOf(text);
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}) {
+        Engine::current()->touches().enqueue(1, phase, point);
+    }
+    advanceFrames();
+}
+
 Bitmap screenshot() {
     return Display::current().capture();
 }

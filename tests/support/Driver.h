@@ -62,6 +62,8 @@ bool showsText(std::string_view text);
 DisplayObject* findLabel(std::string_view label);
 /// Taps the control that bears this label; the test fails if there is none.
 void tap(std::string_view label);
+/// Taps it twice before the next frame, as a player does whose second tap comes while a frame runs late.
+void tapTwiceInOneFrame(std::string_view label);
 
 /// What the player sees, in the screen's pixels.
 Bitmap screenshot();

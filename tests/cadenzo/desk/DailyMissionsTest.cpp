@@ -111,10 +111,11 @@ TEST(DailyMissions, AShareMissionPaysOnceAndCounts) {
     const auto mission = make<StartQuestResponseBox>(tweet, openMissions());
     mission->show();
     advanceFrames(2);
-    tap("Start");
-    advanceFrames(2);
-    mission->recieveReward();
+    // The dialog closes on the first tap, so the second finds nothing to start.
+    tapTwiceInOneFrame("Start");
+    advance(2);
 
+    EXPECT_EQ(openedPages().size(), 1U);
     EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance(), 30);
     openMissions();
     EXPECT_TRUE(showsText("Remaining Missions: 2"));

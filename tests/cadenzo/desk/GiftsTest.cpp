@@ -72,10 +72,11 @@ TEST_F(Sharing, ATweetThroughTheBrowserEarnsOneGift) {
     make<SharingRewardResponseBox>()->show();
     advanceFrames(2);
     ASSERT_FALSE(SharingRewardResponseBox::HasShareOnce);
-    tap("Sure!");
+    // The dialog stays open until the first share's success comes in, so both taps share, and both succeed.
+    tapTwiceInOneFrame("Sure!");
     advance(2);
 
-    EXPECT_EQ(openedPages().size(), 1U);
+    ASSERT_EQ(openedPages().size(), 2U);
     EXPECT_EQ(gifts(), 1);
     EXPECT_TRUE(showsText("Unpack the new gift now!"));
     EXPECT_TRUE(SharingRewardResponseBox::HasShareOnce);
