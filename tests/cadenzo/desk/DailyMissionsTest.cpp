@@ -117,6 +117,9 @@ TEST(DailyMissions, AShareMissionPaysOnceAndCounts) {
 
     EXPECT_EQ(openedPages().size(), 1U);
     EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance(), 30);
+    // A share that reported its success once more would still be paid once.
+    mission->recieveReward();
+    EXPECT_EQ(PlayerProxy::CURRENT_PROXY()->slot()->getCoin()->balance(), 30);
     openMissions();
     EXPECT_TRUE(showsText("Remaining Missions: 2"));
 }
