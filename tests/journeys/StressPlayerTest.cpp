@@ -1,4 +1,6 @@
+#include "cadenzo/data/game/GameStat.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/data/songs/EmbedSongData.h"
 #include "cadenzo/desk/components/SongListItem.h"
 #include "cadenzo/desk/components/SongListItemRenderer.h"
@@ -74,10 +76,14 @@ public:
         if (play != _play.get()) {
             _play = play;
             _hasBegun = _hasEnded = _wasPaused = false;
+            _spentSinceLoad = 0;
         }
+        // A gift's energy may land while the song loads, so only what goes counts.
+        _spentSinceLoad += std::max(_energy - energy(), 0.0);
         if (play && !_hasBegun && play->isGameReady()) {
             _hasBegun = true;
             countPlay(*play, isTutorial);
+            checkPaid(*play);
         }
         if (play && !isTutorial && _hasBegun) {
             watchSongPlay(*play);
@@ -112,7 +118,36 @@ private:
             _hasEnded = true;
             // Only a failure pauses the play as it ends.
             ++(play.isPaused() ? _tally.failures : _tally.wins);
+            checkRecord(play);
         }
+    }
+
+    /// A play from the song list is paid for by the time it begins; a mission and the tutorial are free.
+    void checkPaid(const CoreScript& play) const {
+        EXPECT_EQ(_spentSinceLoad, play.hasExperience ? CoreScript::COIN_SPEND : 0)
+            << "paid for a play of " << play.songTitle();
+    }
+
+    /// A finished play's result is held, and on disk, as the play ended.
+    static void checkRecord(const CoreScript& play) {
+        const std::string url = play.songData()->url();
+        const SongSlotData* held = SaveSlotManager::CURRENT_MANAGER()->getFileRecord(url);
+        const SaveSlotManager restarted;
+        const SongSlotData* stored = restarted.getFileRecord(url);
+        ASSERT_TRUE(held && stored) << "no record of " << play.songTitle();
+        const GameStat& stat = *play.statResult();
+        const auto fields = [](const SongSlotData& record) {
+            return std::tuple(record._modeDifficulties, record._bestScore, record._bestCombo, record._perfect,
+                              record._nice, record._ok, record._miss, record._mistake, record._action);
+        };
+        EXPECT_EQ(
+            fields(*held),
+            std::tuple(play.gameMode()->actualDifficulty(), stat.totalScore->value(), stat.bestCombo(),
+                       static_cast<std::int32_t>(stat.totalPerfect()), static_cast<std::int32_t>(stat.totalNice()),
+                       static_cast<std::int32_t>(stat.totalOK()), static_cast<std::int32_t>(stat.totalMiss()),
+                       static_cast<std::int32_t>(stat.totalMistake()), static_cast<std::int32_t>(stat.totalAction())))
+            << "the record of " << play.songTitle();
+        EXPECT_EQ(fields(*stored), fields(*held)) << "the stored record of " << play.songTitle();
     }
 
     Tally _tally;
@@ -121,6 +156,7 @@ private:
     bool _hasEnded = false;
     bool _wasPaused = false;
     double _energy = 0;
+    double _spentSinceLoad = 0;
 };
 
 /// Does anything that a player can, in no order. Half its taps are aimed at a button, or it would never get far. Like
@@ -311,6 +347,7 @@ TEST_P(StressMonkey, RandomInputBreaksNothing) {
         ASSERT_THAT(takeUncaughtErrors(), testing::IsEmpty())
             << "event " << event << testing::PrintToString(shownTexts());
         ASSERT_TRUE(PlayerProxy::CURRENT_PROXY()->hasCoin(0)) << "event " << event;
+        ASSERT_FALSE(HasFailure()) << "event " << event;
     }
     const Tally& tally = watcher.tally();
     const PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
