@@ -164,7 +164,8 @@ private:
 /// plays the notes well.
 class Monkey {
 public:
-    explicit Monkey(unsigned seed) : _random(seed) {}
+    /// A whole song played well takes thousands of frames, too many for the short form.
+    Monkey(unsigned seed, bool playsWholeSongs) : _random(seed), _playsWholeSongs(playsWholeSongs) {}
 
     void act() {
         struct Habit {
@@ -296,7 +297,7 @@ private:
         if (!play || as<TutorialScript>(play) || !play->isGameReady()) {
             return;
         }
-        if (below(8) == 0) {
+        if (_playsWholeSongs && below(8) == 0) {
             ScriptedPlayer().playToTheEnd();
         } else {
             ScriptedPlayer().playFor(below(15));
@@ -314,6 +315,7 @@ private:
     void look() { Display::current().paint({0, 0, 180, 320}); }
 
     std::mt19937 _random;
+    bool _playsWholeSongs;
 };
 
 template <class T>
@@ -327,19 +329,21 @@ TEST_P(StressMonkey, RandomInputBreaksNothing) {
     makeMusicFile("first.wav", {.seconds = 61});
     makeMusicFile("second.wav", {.seconds = 62, .hitsPerSecond = 5});
     makeMusicFile("locked.m4p", {.seconds = 63});
-    // More songs than a run plays at once, so that it keeps meeting songs that it has never analysed.
-    for (int song = 0; song < 6; ++song) {
-        makeMusicFile(
-            fmt::format("more-{}.wav", song),
-            {.seconds = 64.0 + 3 * song, .hitsPerSecond = 1.0 + song, .artist = fmt::format("Band {}", song)});
+    // More songs than a run plays at once, so that it keeps meeting songs that it has never analysed. A copy is a song
+    // of its own, and far quicker to make. A mission takes only a song whose artist is known.
+    for (int song = 0; song < 3; ++song) {
+        const auto file =
+            makeMusicFile(fmt::format("more-{}.wav", song),
+                          {.seconds = 64.0 + 4 * song, .hitsPerSecond = 1.0 + song, .artist = song == 1 ? "Band" : ""});
+        std::filesystem::copy_file(file, musicFolder() / fmt::format("more-{}-again.wav", song));
     }
     // Half the monkeys are new to the game, and half are past its introductions.
     GetParam() % 2 == 0 ? launchGame() : startGame();
 
-    Monkey monkey(GetParam());
+    const int events = stressRounds(2500, 125'000);
+    Monkey monkey(GetParam(), events > 2500);
     PlayWatcher watcher;
     std::map<std::string, int> eventsByScreen;
-    const int events = stressRounds(2500, 125'000);
     for (int event = 0; event < events; ++event) {
         monkey.act();
         watcher.watch();
