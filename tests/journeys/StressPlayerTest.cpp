@@ -140,12 +140,10 @@ private:
             return std::tuple(record._modeDifficulties, record._bestScore, record._bestCombo, record._perfect,
                               record._nice, record._ok, record._miss, record._mistake, record._action);
         };
-        EXPECT_EQ(
-            fields(*held),
-            std::tuple(play.gameMode()->actualDifficulty(), stat.totalScore->value(), stat.bestCombo(),
-                       static_cast<std::int32_t>(stat.totalPerfect()), static_cast<std::int32_t>(stat.totalNice()),
-                       static_cast<std::int32_t>(stat.totalOK()), static_cast<std::int32_t>(stat.totalMiss()),
-                       static_cast<std::int32_t>(stat.totalMistake()), static_cast<std::int32_t>(stat.totalAction())))
+        using Fields = decltype(fields(*held));
+        EXPECT_EQ(fields(*held), Fields(play.gameMode()->actualDifficulty(), stat.totalScore->value(), stat.bestCombo(),
+                                        stat.totalPerfect(), stat.totalNice(), stat.totalOK(), stat.totalMiss(),
+                                        stat.totalMistake(), stat.totalAction()))
             << "the record of " << play.songTitle();
         EXPECT_EQ(fields(*stored), fields(*held)) << "the stored record of " << play.songTitle();
     }
@@ -268,10 +266,10 @@ private:
     void changeMode() {
         if (const auto* dialog = find<GameModeResponseBox>()) {
             std::vector<Stepper*> steppers = findAll<Stepper>(const_cast<GameModeResponseBox*>(dialog));
-            // The look, the lanes and the level first: they change the play the most.
+            // Mostly the first rows: the look, the intensity, the lanes and the level change the play the most.
             for (int step = below(4); step >= 0 && !steppers.empty(); --step) {
-                const Stepper* stepper =
-                    steppers[below(below(3) > 0 ? std::min<std::size_t>(4, steppers.size()) : steppers.size())];
+                const std::size_t rows = below(3) > 0 ? std::min<std::size_t>(4, steppers.size()) : steppers.size();
+                const Stepper* stepper = steppers[below(rows)];
                 tapAt(middleOf(below(3) > 0 ? stepper->nextIcon() : stepper->preIcon()));
                 advanceFrames(1);
             }
