@@ -2,6 +2,9 @@
 
 #include "platform/core/Strings.h"
 
+#include <mutex>
+#include <set>
+
 namespace support {
 namespace {
 
@@ -31,6 +34,18 @@ bool isSignedWith(const OAuthCredentials& token, const ServedRequest& request, c
 
 } // namespace
 
+/// Every nonce of a request that was signed well, on every path: a request sent again is refused.
+struct FakeTwitter::Nonces {
+    bool isNew(const std::map<std::string, std::string>& authorization) {
+        const auto nonce = authorization.find("oauth_nonce");
+        const std::lock_guard lock(mutex);
+        return nonce != authorization.end() && seen.insert(nonce->second).second;
+    }
+
+    std::mutex mutex;
+    std::set<std::string> seen;
+};
+
 void FakeWebView::install() {
     factory = [] {
         const auto view = make<FakeWebView>();
@@ -44,7 +59,7 @@ void FakeWebView::redirectTo(const std::string& url) {
     dispatchEventWith(Event::ERROR);
 }
 
-FakeTwitter::FakeTwitter() : LoopbackServer(Scheme::HTTPS) {
+FakeTwitter::FakeTwitter() : LoopbackServer(Scheme::HTTPS), _nonces(std::make_shared<Nonces>()) {
     trustCertificate();
     setDeploymentSetting("TWITTER_API_URL", url());
     setDeploymentSetting("TWITTER_SITE_URL", "https://twitter.example");
@@ -57,11 +72,12 @@ FakeTwitter::FakeTwitter() : LoopbackServer(Scheme::HTTPS) {
 }
 
 void FakeTwitter::onSigned(const std::string& path, const OAuthCredentials& token, const std::string& body) {
-    onRequest(path, [=, address = url(path)](ServedRequest request) {
+    onRequest(path, [=, address = url(path), nonces = _nonces](ServedRequest request) {
         const bool lacksConsent = token.key == REQUEST_TOKEN.key && request.form["oauth_verifier"] != "pin-1";
+        const bool isAccepted =
+            !lacksConsent && isSignedWith(token, request, address) && nonces->isNew(readAuthorization(request));
         // The refusal quotes the request, as a careless service might.
-        return !lacksConsent && isSignedWith(token, request, address) ? Reply{body}
-                                                                      : Reply{request.headers["authorization"], 401};
+        return isAccepted ? Reply{body} : Reply{request.headers["authorization"], 401};
     });
 }
 

@@ -29,8 +29,8 @@ private:
     std::string _location;
 };
 
-/// Twitter on loopback, and the settings that lead there. It checks every signature, and knows one request token and
-/// one access token.
+/// Twitter on loopback, and the settings that lead there. It checks every signature, refuses a nonce that it has seen
+/// before, and knows one request token and one access token.
 class FakeTwitter : public LoopbackServer {
 public:
     static constexpr const char* VERIFY = "/1.1/account/verify_credentials.json";
@@ -47,7 +47,12 @@ public:
     std::vector<std::string> tweets() const;
 
 private:
+    struct Nonces;
+
     void onSigned(const std::string& path, const OAuthCredentials& token, const std::string& body);
+
+    /// Shared with the answers, which may outlive this object on the server's thread.
+    std::shared_ptr<Nonces> _nonces;
 };
 
 /// Facebook on loopback, and the settings that lead there. It knows one code and one access token.

@@ -185,6 +185,49 @@ TEST_F(Twitter, ARefusedTweetShowsTheReasonIfThereIsOne) {
     EXPECT_THAT(shownTexts(), IsSupersetOf({"CANNOT TWEET", "Status is a duplicate."}));
 }
 
+TEST_F(Twitter, TheServiceRefusesARequestWhoseNonceItHasSeen) {
+    const Ref<OAuthToken> token = FakeTwitter::goodToken();
+    const OAuthSigner careless{.consumer = signIn->consumer(),
+                               .token = {token->key(), token->secret},
+                               .nonce = "always-the-same",
+                               .timestamp = static_cast<std::int64_t>(Date::now().time / 1000)};
+    const auto verify = [&] {
+        FormFields fields;
+        careless.sign(HttpRequest::GET, twitter.url(FakeTwitter::VERIFY), fields);
+        std::optional<HttpResponse> answer;
+        Http::send({.url = twitter.url(FakeTwitter::VERIFY),
+                    .headers = {{"Authorization", OAuthSigner::authorization(fields)}},
+                    .isConfidential = true},
+                   nullptr, [&](const HttpResponse& response) { answer = response; });
+        finishRequests();
+        return answer.value().status;
+    };
+    EXPECT_EQ(verify(), 200);
+    EXPECT_EQ(verify(), 401);
+
+    signIn->setToken(token);
+    tweet("one");
+    tweet("two");
+    EXPECT_THAT(twitter.tweets(), ElementsAre("one", "two"));
+}
+
+TEST_F(Twitter, EveryRequestIsSignedAtTheTimeOfTheGamesClock) {
+    signIn->setToken(FakeTwitter::goodToken());
+    std::vector<std::string> expected;
+    for (const double wait : {0.0, 3600.0, 86400.0}) {
+        manualClock().advance(wait);
+        const auto seconds = static_cast<std::int64_t>(Date::now().time / 1000);
+        tweet("now");
+        expected.insert(expected.end(), 2, fmt::format("oauth_timestamp=\"{}\"", seconds));
+    }
+
+    const std::vector<ServedRequest> requests = twitter.requests();
+    ASSERT_THAT(twitter.paths(), SizeIs(expected.size()));
+    for (size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_THAT(requests[i].headers.at("authorization"), HasSubstr(expected[i])) << requests[i].path;
+    }
+}
+
 TEST(Tweets, TheTextIsCutToFitAndTheLinkAndTagsComeOnce) {
     const auto intent = TwitterIntentsParams::intentsWithLongUrl(make<Url>("https://s.example/a"), "I won!",
                                                                  "games,mobileGaming", "maker");
