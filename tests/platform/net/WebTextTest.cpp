@@ -2,9 +2,11 @@
 #include "platform/net/Browser.h"
 #include "platform/net/HttpDate.h"
 #include "platform/net/OAuthSigner.h"
+#include "platform/net/RandomToken.h"
 #include "support/TestEnvironment.h"
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -59,6 +61,32 @@ TEST(OAuthSigner, SignsThePublishedExample) {
     EXPECT_THAT(OAuthSigner::authorization(parameters),
                 AllOf(StartsWith("OAuth oauth_"), Not(HasSubstr("size")),
                       HasSubstr(", oauth_signature=\"tR3%2BTy81lMeYAr%2FFid0kMTYa%2FWM%3D\"")));
+}
+
+TEST(OAuthSigner, ANameGivenTwiceIsSortedByItsValues) {
+    const OAuthSigner signer{
+        .consumer = {"key", "secret"}, .token = {"token", "token secret"}, .nonce = "n", .timestamp = 1};
+    FormFields parameters{{"a3", "z"}, {"c", "é"}};
+
+    signer.sign("POST", "https://api.example/1/update?a3=a", parameters);
+
+    // Worked out apart from this code, from the base string
+    // "POST&https%3A%2F%2Fapi.example%2F1%2Fupdate&a3%3Da%26a3%3Dz%26c%3D…".
+    EXPECT_THAT(parameters.back(), FieldsAre("oauth_signature", "8Ljni1gU0XJhcZCB3yIQPZy/Z3o="));
+}
+
+TEST(RandomToken, IsThirtyTwoLettersThatNeverRepeat) {
+    std::set<std::string> tokens;
+    std::set<char> letters;
+    constexpr int count = 300;
+    for (int i = 0; i < count; ++i) {
+        const std::string token = randomToken();
+        EXPECT_THAT(token, MatchesRegex("[a-z]{32}"));
+        tokens.insert(token);
+        letters.insert(token.begin(), token.end());
+    }
+    EXPECT_EQ(tokens.size(), size_t{count});
+    EXPECT_EQ(letters.size(), 26U);
 }
 
 TEST(Browser, OnlyWebPagesAreOpened) {
