@@ -1,7 +1,13 @@
 #include "platform/net/Http.h"
 #include "platform/net/MultipartForm.h"
 #include "platform/net/UrlMonitor.h"
+#include "platform/storage/Files.h"
 #include "support/LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,12 +80,66 @@ TEST_F(Web, UnsafeRequestsFailWithoutAConnection) {
 }
 
 TEST_F(Web, RedirectsNeverReachFilesOrCarryCredentials) {
-    server.on("/file", {.status = 302, .headers = {{"Location", "file:///etc/passwd"}}});
+    const std::filesystem::path file = scratchFolder() / "private.txt";
+    writeFile(file, "the player's secret");
+    server.on("/file", {.status = 302, .headers = {{"Location", "file://" + file.string()}}});
     server.on("/away", {.status = 307, .headers = {{"Location", "/thief"}}});
 
-    EXPECT_FALSE(fetch({.url = server.url("/file")}).ok());
+    const HttpResponse fromFile = fetch({.url = server.url("/file")});
+    EXPECT_FALSE(fromFile.ok());
+    EXPECT_THAT(fromFile.body + fromFile.error, Not(HasSubstr("secret")));
     EXPECT_FALSE(fetch({.url = server.url("/away"), .isConfidential = true}).ok());
     EXPECT_THAT(server.paths(), ElementsAre("/file", "/away"));
+}
+
+/// A port on this machine that notes whether anything connected to it.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof(address);
+        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(_socket, 16), 0);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
+    ~Listener() { close(_socket); }
+
+    /// Whether a connection has come since the last call.
+    bool wasReached() {
+        bool isReached = false;
+        for (int connection = 0; (connection = accept(_socket, nullptr, nullptr)) >= 0;) {
+            close(connection);
+            isReached = true;
+        }
+        return isReached;
+    }
+
+    int port = 0;
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+};
+
+TEST_F(Web, ARedirectLeadsToTheWebAndNowhereElse) {
+    Listener elsewhere;
+    for (const char* scheme : {"ftp", "ftps", "gopher", "dict", "telnet", "ldap", "imap", "pop3", "smtp", "rtsp",
+                               "mqtt", "smb", "scp", "sftp", "rtmp"}) {
+        const std::string target = fmt::format("{}://127.0.0.1:{}/x", scheme, elsewhere.port);
+        server.on("/away", {.status = 302, .headers = {{"Location", target}}});
+        EXPECT_FALSE(fetch({.url = server.url("/away"), .timeout = 2}).ok()) << scheme;
+        EXPECT_FALSE(elsewhere.wasReached()) << scheme;
+    }
+
+    server.on("/web", {.status = 302, .headers = {{"Location", fmt::format("http://127.0.0.1:{}/", elsewhere.port)}}});
+    fetch({.url = server.url("/web"), .timeout = 0.5});
+    EXPECT_TRUE(elsewhere.wasReached()) << "the listener hears nothing";
+}
+
+TEST_F(Web, ARedirectLoopEndsAfterFiveHops) {
+    server.on("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
+    EXPECT_THAT(fetch({.url = server.url("/loop"), .timeout = 5}).error, HasSubstr("redirects"));
+    EXPECT_THAT(server.paths(), SizeIs(1 + 5));
 }
 
 TEST_F(Web, ACertificateMustBeTrustedAndNameTheHost) {
