@@ -88,6 +88,16 @@ TEST(MusicLibrary, BrokenFilesAreSkippedWithATraceLine) {
     EXPECT_TRUE(traced("noise.mp3"));
 }
 
+TEST(MusicLibrary, AFileWithAHeaderAndNoSamplesIsNoSong) {
+    for (const char* name : {"silent.wav", "silent.flac"}) {
+        makeMusicFile(name, {.seconds = 0});
+    }
+    makeMusicFile("short.wav", {.seconds = 0.05});
+
+    EXPECT_THAT(listedTitles(), ElementsAre("short"));
+    EXPECT_TRUE(traced("silent.wav") && traced("silent.flac"));
+}
+
 TEST(MusicLibrary, ProtectedSongsAreListedAsSuch) {
     const std::string key(32, '7');
     makeMusicFile("bought.m4p", {.seconds = 1});
