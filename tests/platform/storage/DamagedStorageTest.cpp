@@ -118,16 +118,18 @@ TEST(Database, ADamagedFileIsSetAsideWithItsLogAsTheyWereFound) {
     EXPECT_EQ(readFile(inDataFolder("stores.db.damaged-1-wal")), damagedLog);
 }
 
-TEST(DamagedFiles, AReadThatFailsIsAnErrorAndNeverAShorterContent) {
+TEST(Files, AReadThatFailsIsAnErrorAndNeverAShorterContent) {
     const fs::path folder = scratchFolder() / "a folder";
+    const fs::path file = scratchFolder() / "a file";
     fs::create_directory(folder);
-    const fs::path underAFile = inDataFolder("stores.key") / "x";
-    writeFile(inDataFolder("stores.key"), std::string(32, 'k'));
+    writeFile(file, "content");
 
-    EXPECT_THROW(readFileIfExists(folder), IOError);
     EXPECT_THROW(readFile(folder), IOError);
-    EXPECT_THROW(readFileIfExists(underAFile), IOError);
-    EXPECT_EQ(readFileIfExists(scratchFolder() / "missing"), std::nullopt);
+    EXPECT_THROW(readFileIfExists(folder), IOError);
+    // Only a file that is known to be missing counts as missing; any other failure to look for it is an error.
+    EXPECT_THROW(readFileIfExists(file / "below"), IOError);
+    EXPECT_EQ(readFileIfExists(folder / "missing"), std::nullopt);
+    EXPECT_EQ(readFileIfExists(file), "content");
 }
 
 TEST(EncryptedStore, AKeyThatCannotBeReadIsNeitherReplacedNorSetAside) {
