@@ -67,10 +67,10 @@ TEST(DamagedEntries, AnEntryThatCannotBeReadIsKeptByteForByteAndLeavesItsStore) 
     });
     inEarlierRun([] { EXPECT_EQ(LocalStore::open("Settings").data(), (Value::Map{{"good", 1}})); });
 
-    // Set aside once, in the run that found it, and no longer among the entries that a store reads.
-    EXPECT_THAT(damagedEntries(), ElementsAre(KeptEntry{"store:Settings", "bad", unreadable}));
-    EXPECT_EQ(Database::current().read("store:Settings", "bad"), std::nullopt);
+    // Kept once, by the run that found it, and no longer among the entries that a store reads.
     EXPECT_EQ(LocalStore::open("Settings").data(), (Value::Map{{"good", 1}}));
+    EXPECT_EQ(Database::current().read("store:Settings", "bad"), std::nullopt);
+    EXPECT_THAT(damagedEntries(), ElementsAre(KeptEntry{"store:Settings", "bad", unreadable}));
 }
 
 TEST(DamagedEntries, WhatIsSetAsideOnRequestIsItsLatestValueAndNothingOverwritesIt) {
