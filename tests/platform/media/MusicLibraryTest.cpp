@@ -88,6 +88,21 @@ TEST(MusicLibrary, BrokenFilesAreSkippedWithATraceLine) {
     EXPECT_TRUE(traced("noise.mp3"));
 }
 
+TEST(MusicLibrary, AHeaderThatClaimsNoSamplesOrMoreThanADayIsNoSong) {
+    for (const char* name : {"silent.wav", "silent.flac"}) {
+        makeMusicFile(name, {.seconds = 0});
+    }
+    makeMusicFile("short.wav", {.seconds = 0.05});
+    // The stream information claims the largest count of samples that it can hold: over two weeks.
+    std::string claim = readFile(makeMusicFile("endless.flac", {.seconds = 1}));
+    claim[21] = static_cast<char>(claim[21] | 0x0F);
+    std::fill_n(claim.begin() + 22, 4, '\xFF');
+    std::ofstream(musicFolder() / "endless.flac", std::ios::binary) << claim;
+
+    EXPECT_THAT(listedTitles(), ElementsAre("short"));
+    EXPECT_THAT(traces(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("not that of a song"))));
+}
+
 TEST(MusicLibrary, ProtectedSongsAreListedAsSuch) {
     const std::string key(32, '7');
     makeMusicFile("bought.m4p", {.seconds = 1});
