@@ -81,10 +81,12 @@ TEST_F(Play, AHitIsJudgedByItsDistanceFromTheLineAndAlwaysWorth500) {
 
 TEST_F(Play, EachJudgementReachesItsBorderOnBothSidesOfTheLine) {
     // Every tap lands within half a step of its time, so each lies at least that far from a border. The earliest that
-    // counts is about a step inside the window (0.3 s at this level); see the test below.
+    // counts is about a step inside the window (0.3 s at this level); see the test below. The late edge is 0.1 s, but
+    // the step that first finds a note past it still takes a tap, and only the step after that freezes the note.
     const std::pair<double, std::string> taps[] = {
-        {-0.305, "Mistake"}, {-0.255, "OK"}, {-0.147, "OK"},     {-0.113, "Nice"}, {-0.089, "Nice"},
-        {-0.055, "Perfect"}, {0, "Perfect"}, {0.055, "Perfect"}, {0.089, "Nice"},  {0.135, "Nice and Mistake"},
+        {-0.305, "Mistake"},         {-0.255, "OK"}, {-0.147, "OK"},     {-0.113, "Nice"}, {-0.089, "Nice"},
+        {-0.055, "Perfect"},         {0, "Perfect"}, {0.055, "Perfect"}, {0.089, "Nice"},  {0.105, "Nice"},
+        {0.135, "Nice and Mistake"},
     };
     std::vector<double> beatTimes;
     for (std::size_t note = 0; note < std::size(taps); ++note) {
