@@ -108,6 +108,7 @@ TEST(Rank, FollowsTheHitsTheFreezesAndTheDifficulty) {
         {"Hell with two freezes", Mode::DIFFICULTY_HELL, {0.8, 1, 1, 2, 2, 2}, RANK_SS},
         {"Hell with two freezes, a little short", Mode::DIFFICULTY_HELL, {0.795, 1, 1, 2, 2, 2}, RANK_S},
         {"Hell with one freeze", Mode::DIFFICULTY_HELL, {1, 1, 1, 1, 1, 1}, RANK_SS},
+        {"Hell that ended in a freeze", Mode::DIFFICULTY_HELL, {1, 1, 1, 1, 0, 1}, RANK_SS},
         {"Hell with one freeze and 9 mistakes", Mode::DIFFICULTY_HELL, {1, 1, 1, 1, 1, 9}, RANK_SS},
         {"Hell with one freeze and 10 mistakes", Mode::DIFFICULTY_HELL, {1, 1, 1, 1, 1, 10}, RANK_A},
         {"Hell with few Perfects", Mode::DIFFICULTY_HELL, {0.74, 0.9, 1}, RANK_S},
