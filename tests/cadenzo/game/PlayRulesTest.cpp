@@ -54,6 +54,25 @@ protected:
         }
         return fmt::format("{}", fmt::join(counted, " and "));
     }
+    /// From the frame in which the next note shows on its lane to the one in which it reaches the line.
+    double secondsToTheLineOfTheNextNote() const {
+        const auto newNote = [this]() -> const BaseBeatAnchor* {
+            for (const BaseGameTrack* lane : play->tracks()) {
+                for (const BaseBeatAnchor* note : lane->beats()) {
+                    if (note->totalCounter() > 0 && note->pressCounter() == 0 && note->isActivated()) {
+                        return note;
+                    }
+                }
+            }
+            return nullptr;
+        };
+        EXPECT_TRUE(advanceUntil([&] { return newNote() != nullptr; }));
+        const double shown = manualClock().seconds();
+        const BaseBeatAnchor* note = newNote();
+        const double line = play->tracks()[note->trackIndex]->touch().y;
+        EXPECT_TRUE(advanceUntil([&] { return note->picture()->y() >= line; }));
+        return manualClock().seconds() - shown;
+    }
     /// The texts over the lanes, in drawing order: level, title, score, the best combo once a combo has ended, and the
     /// combo or a freeze's count-down.
     static std::vector<std::string> hud() { return shownTexts(CoreScript::PLANE_UI); }
@@ -98,25 +117,29 @@ TEST_F(Play, EachJudgementReachesItsBorderOnBothSidesOfTheLine) {
     }
 }
 
-TEST_F(Play, TheEarliestHitFollowsTheAccuracyOfTheLevelOrOfACustomCode) {
+TEST_F(Play, TheSpeedAndTheEarliestHitFollowTheLevelOrACustomCode) {
     const auto custom = modeOf(BaseGameMode::CODE_DIFFICULTY_CUSTOM);
     custom->customDifficulty = BaseGameMode::CODE_SPEED_FASTEST | BaseGameMode::CODE_ACCURACY_FORGIVING;
     const struct {
         const char* level;
         Ref<BaseGameMode> mode;
-        /// How early the window opens.
+        /// How long a note takes from the top of its lane to the line, and how early its window opens.
+        double travel;
         double window;
     } levels[] = {
-        {"Easy", modeOf(BaseGameMode::CODE_DIFFICULTY_EASY), 0.36},
-        {"Normal", modeOf(BaseGameMode::CODE_DIFFICULTY_NORMAL), 0.3},
-        {"Hard", modeOf(BaseGameMode::CODE_DIFFICULTY_HARD), 0.228},
-        {"Hell", modeOf(BaseGameMode::CODE_DIFFICULTY_HELL), 0.192},
-        {"Madness", modeOf(BaseGameMode::CODE_DIFFICULTY_MADNESS), 0.192},
-        {"Custom", custom, 0.36},
+        {"Easy", modeOf(BaseGameMode::CODE_DIFFICULTY_EASY), 1.0758, 0.36},
+        {"Normal", modeOf(BaseGameMode::CODE_DIFFICULTY_NORMAL), 1.0441, 0.3},
+        {"Hard", modeOf(BaseGameMode::CODE_DIFFICULTY_HARD), 1.0441, 0.228},
+        {"Hell", modeOf(BaseGameMode::CODE_DIFFICULTY_HELL), 1.0231, 0.192},
+        {"Madness", modeOf(BaseGameMode::CODE_DIFFICULTY_MADNESS), 1, 0.192},
+        {"Custom", custom, 1, 0.36},
     };
-    for (const auto& [level, mode, window] : levels) {
+    for (const auto& [level, mode, travel, window] : levels) {
         SCOPED_TRACE(level);
-        start(chartedSong({2, 3}, {.seconds = 6}), mode);
+        start(chartedSong({2, 3, 4}, {.seconds = 7}), mode);
+        // Seen from the frame in which it shows to the one in which it reaches the line, to within a step.
+        EXPECT_NEAR(secondsToTheLineOfTheNextNote(), travel, 0.03);
+        countedFor(0);
         // The window opens in the step nearest its edge, and the note can be hit from the step after that: the
         // earliest tap that counts lies between half a step and a step and a half inside it.
         EXPECT_EQ(countedFor(-window - 0.005), "Mistake");
