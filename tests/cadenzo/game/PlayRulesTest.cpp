@@ -199,6 +199,7 @@ TEST_F(Play, OKHitsAreSuccessesForTheProgressTheCheckpointAndTheCompletion) {
     const HorizontalBar* progress = find<HorizontalBar>(CoreScript::PLANE_UI);
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->value(), progress->maximum());
+    // A checkpoint that found too few hits would hold the completion at its mark, halfway.
     ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
     advance(5);
     EXPECT_TRUE(showsText("100%\nCompletion"));
@@ -320,8 +321,10 @@ TEST_F(Play, AContinueCountsItsFreezeAsOneByMistakeAndCapsTheRank) {
         ASSERT_TRUE(player.playToTheEnd());
         EXPECT_EQ(play->numFreeze(), 1U);
         EXPECT_EQ(play->numFreezeByMistake(), 1U);
-        // All the rest was Perfect, which earns the best rank at both levels without the continue.
+        // The notes that the continue took off the lanes were missed, and all the others Perfect: without the continue
+        // that would be A at Normal and SSS at Hell.
         EXPECT_EQ(stat->totalPerfect() + stat->totalMiss(), stat->totalMaxInteraction());
+        EXPECT_GE(stat->totalPerfect(), 0.9 * stat->totalMaxInteraction());
         EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_rank, rank);
         leaveResult();
     }
