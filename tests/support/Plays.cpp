@@ -74,4 +74,11 @@ void leaveResult() {
     advance(1);
 }
 
+std::string resultFact(std::string_view caption) {
+    auto* dialog = find<CompletionResponseBox>();
+    const std::vector<std::string> texts = dialog ? shownTexts(dialog) : std::vector<std::string>();
+    const auto found = std::ranges::find(texts, caption);
+    return found != texts.end() && found + 1 != texts.end() ? *(found + 1) : "";
+}
+
 } // namespace support

@@ -30,5 +30,7 @@ cadenzo::CoreScript* loadPlay(cadenzo::BaseSongData* song, cadenzo::BaseGameMode
 cadenzo::CoreScript* startPlay(cadenzo::BaseSongData* song, cadenzo::BaseGameMode* mode);
 /// Waits for the result of a play that has ended, and goes back to the song list.
 void leaveResult();
+/// What the result dialog on the screen shows beside a caption, such as "Best Combo"; empty without either.
+std::string resultFact(std::string_view caption);
 
 } // namespace support

@@ -12,8 +12,23 @@ namespace {
 /// A tap is judged in the next logic step; this is that step and a half, so that the nearest one takes it.
 constexpr double ANTICIPATION = 0.03;
 
+/// The play's logic step, in which a note moves on before it judges the taps that came since the last one.
+constexpr double STEP = 0.02;
+
 bool awaitsHit(const BaseBeatAnchor* note) {
     return note->isActivated() && !note->isComplete();
+}
+
+BaseBeatAnchor* oldestAwaitingHit(const CoreScript& play) {
+    BaseBeatAnchor* oldest = nullptr;
+    for (const BaseGameTrack* lane : play.tracks()) {
+        for (BaseBeatAnchor* note : lane->beats()) {
+            if (awaitsHit(note) && (!oldest || note->elapseDuration() > oldest->elapseDuration())) {
+                oldest = note;
+            }
+        }
+    }
+    return oldest;
 }
 
 } // namespace
@@ -29,6 +44,21 @@ void ScriptedPlayer::tapLane(int lane) {
         KeyboardEvent event(type, key);
         Runtime::current().dispatchGuarded(event);
     }
+}
+
+BaseBeatAnchor* ScriptedPlayer::tapNextNoteAt(double fromLine) {
+    const CoreScript* play = currentPlay();
+    BaseBeatAnchor* note = nullptr;
+    EXPECT_TRUE(advanceUntil([&] { return (note = oldestAwaitingHit(*play)) != nullptr; }));
+    if (!note) {
+        return nullptr;
+    }
+    // A frame is shorter than a step, so the tap can always go in just before the step that is nearest.
+    const double line = play->gameMode()->actualTouchDuration();
+    const auto isDue = [&] { return play->isFreezed() || note->elapseDuration() + STEP - line >= fromLine - STEP / 2; };
+    EXPECT_TRUE(advanceUntil(isDue));
+    tapLane(note->trackIndex);
+    return note;
 }
 
 void ScriptedPlayer::playFrame() {

@@ -24,6 +24,10 @@ public:
 
     /// A key's down and up together, between two frames.
     static void tapLane(int lane);
+    /// Waits for the oldest note that awaits its hit, and taps its lane so that the logic step that judges the tap
+    /// finds the note `fromLine` seconds past the line (early when negative), to within half a step either way. A note
+    /// that freezes first is tapped in its freeze. Answers the note.
+    static cadenzo::BaseBeatAnchor* tapNextNoteAt(double fromLine);
 
     /// Runs one frame, with the taps that are due in it.
     void playFrame();

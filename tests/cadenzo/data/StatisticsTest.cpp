@@ -10,6 +10,7 @@ namespace cadenzo {
 namespace {
 
 using namespace support;
+using Mode = BaseGameMode;
 
 class Statistics : public testing::Test {
 protected:
@@ -57,6 +58,65 @@ TEST_F(Statistics, OnlyAMistakeEndsACombo) {
     EXPECT_EQ(stat->totalInteraction->ceiling(), 6);
     stat->update();
     EXPECT_EQ(stat->totalDelayScore->value(), 127);
+}
+
+TEST(PlayStatistics, TheRankComesFromTheCountsOfEachKindOfHitAndFromTheMistakes) {
+    startThemedStage();
+    const auto mode = make<BaseGameMode>("", true);
+    // A song of 200 notes: each one in them is half a percent.
+    const struct {
+        const char* play;
+        std::int32_t difficulty;
+        unsigned perfect;
+        unsigned nice;
+        unsigned ok;
+        unsigned mistakes;
+        Rank rank;
+    } plays[] = {
+        {"Hell, three quarters Perfect", Mode::DIFFICULTY_HELL, 150, 50, 0, 0, RANK_SSS},
+        {"Hell, a Perfect short of that", Mode::DIFFICULTY_HELL, 149, 51, 0, 0, RANK_S},
+        {"Hell, flawless with 9 mistakes", Mode::DIFFICULTY_HELL, 200, 0, 0, 9, RANK_SSS},
+        {"Hell, flawless with 10 mistakes", Mode::DIFFICULTY_HELL, 200, 0, 0, 10, RANK_A},
+        {"Madness, three quarters Perfect", Mode::DIFFICULTY_MADNESS, 150, 50, 0, 9, RANK_SSS},
+        {"Madness, a Perfect short of that", Mode::DIFFICULTY_MADNESS, 149, 51, 0, 9, RANK_S},
+        {"Hard, nine tenths Nice", Mode::DIFFICULTY_HARD, 0, 180, 20, 0, RANK_S},
+        {"Hard, a Nice short of that", Mode::DIFFICULTY_HARD, 0, 179, 21, 0, RANK_A},
+        {"Hard, nine tenths Perfect and the rest missed", Mode::DIFFICULTY_HARD, 180, 0, 0, 0, RANK_S},
+        {"Hard, flawless with 9 mistakes", Mode::DIFFICULTY_HARD, 200, 0, 0, 9, RANK_S},
+        {"Hard, flawless with 10 mistakes", Mode::DIFFICULTY_HARD, 200, 0, 0, 10, RANK_A},
+        {"Hard, three quarters Nice", Mode::DIFFICULTY_HARD, 0, 150, 50, 0, RANK_A},
+        {"Hard, a Nice short of that", Mode::DIFFICULTY_HARD, 0, 149, 51, 0, RANK_B},
+        {"Hard, flawless with 19 mistakes", Mode::DIFFICULTY_HARD, 200, 0, 0, 19, RANK_A},
+        {"Hard, flawless with 20 mistakes", Mode::DIFFICULTY_HARD, 200, 0, 0, 20, RANK_B},
+        {"Normal, three quarters Nice", Mode::DIFFICULTY_NORMAL, 0, 150, 50, 39, RANK_A},
+        {"Normal, a Nice short of that", Mode::DIFFICULTY_NORMAL, 0, 149, 51, 0, RANK_B},
+        {"Normal, flawless with 40 mistakes", Mode::DIFFICULTY_NORMAL, 200, 0, 0, 40, RANK_B},
+        {"Easy, flawless", Mode::DIFFICULTY_EASY, 200, 0, 0, 0, RANK_B},
+        {"four fifths OK", Mode::DIFFICULTY_MADNESS, 0, 0, 160, 0, RANK_B},
+        {"an OK short of that", Mode::DIFFICULTY_MADNESS, 0, 0, 159, 0, RANK_C},
+        {"65 % OK", Mode::DIFFICULTY_EASY, 0, 0, 130, 0, RANK_C},
+        {"an OK short of that", Mode::DIFFICULTY_EASY, 0, 0, 129, 0, RANK_D},
+        {"half OK", Mode::DIFFICULTY_NORMAL, 0, 0, 100, 0, RANK_D},
+        {"an OK short of that", Mode::DIFFICULTY_NORMAL, 0, 0, 99, 0, RANK_F},
+    };
+    for (const auto& play : plays) {
+        const auto stat = make<GameStat>(nullptr, 0.7);
+        stat->interpreteBeats(std::vector<Beat>(200), mode);
+        const auto judge = [&](unsigned count, auto total, auto setTotal) {
+            for (unsigned note = 0; note < count; ++note) {
+                stat->interpreteCurrentBeat(mode->createBeatAnchor({}, false));
+                (*stat.*setTotal)((*stat.*total)() + 1);
+            }
+        };
+        judge(play.perfect, &GameStat::totalPerfect, &GameStat::setTotalPerfect);
+        judge(play.nice, &GameStat::totalNice, &GameStat::setTotalNice);
+        judge(play.ok, &GameStat::totalOK, &GameStat::setTotalOK);
+        judge(200 - play.perfect - play.nice - play.ok, &GameStat::totalMiss, &GameStat::setTotalMiss);
+        for (unsigned mistake = 0; mistake < play.mistakes; ++mistake) {
+            stat->recordUserAction(false);
+        }
+        EXPECT_EQ(stat->calculateRank(play.difficulty), play.rank) << play.play;
+    }
 }
 
 TEST_F(Statistics, AResultClimbsToItsValues) {

@@ -36,6 +36,55 @@ TEST(ResultDialog, StampsTheRankTweetsTheScoreAndHandsThePromotionButtonsBack) {
     EXPECT_TRUE(promotion->hasEventListener(Event::TRIGGERED));
 }
 
+TEST(ResultDialog, ShowsThePlaysOwnRankBestComboDifficultyAndDuration) {
+    startGame();
+    const FrameResource& stamps = FrameResource::instance();
+    const struct {
+        const char* play;
+        std::int32_t level;
+        double seconds;
+        /// How far from the line every note is hit, and after how many hits a press finds nothing. The notes come every
+        /// 0.8 s from the second second until a second and a half before the end.
+        double fromLine;
+        int strayAfter;
+        Texture* stamp;
+        const char* bestCombo;
+        const char* difficulty;
+        const char* duration;
+    } plays[] = {
+        {"Hard, all Perfect, one mistake", BaseGameMode::CODE_DIFFICULTY_HARD, 14, 0, 9,
+         stamps.rankStamp_texture_rank_s, "9", "Hard", "0:14"},
+        {"Normal, all OK", BaseGameMode::CODE_DIFFICULTY_NORMAL, 9, -0.2, 0, stamps.rankStamp_texture_rank_b, "7",
+         "Normal", "0:09"},
+        {"Hell, all Perfect", BaseGameMode::CODE_DIFFICULTY_HELL, 11, 0, 0, stamps.rankStamp_texture_rank_sss, "10",
+         "Hell", "0:11"},
+    };
+    for (const auto& play : plays) {
+        SCOPED_TRACE(play.play);
+        std::vector<double> beatTimes;
+        for (double time = 2; time < play.seconds - 1.5; time += 0.8) {
+            beatTimes.push_back(time);
+        }
+        startPlay(chartedSong(beatTimes, {.seconds = play.seconds}), modeOf(play.level));
+        for (int hit = 1; hit <= std::ssize(beatTimes); ++hit) {
+            ScriptedPlayer::tapNextNoteAt(play.fromLine);
+            advanceFrames(2);
+            if (hit == play.strayAfter) {
+                advance(0.3);
+                pressKey('D');
+            }
+        }
+        ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
+        advance(3);
+        const DefaultTemplate* result = find<CompletionResponseBox>()->getTemplate();
+        EXPECT_EQ(as<Image>(result->getChildByName("rank"))->texture(), play.stamp);
+        EXPECT_EQ(resultFact("Best Combo"), play.bestCombo);
+        EXPECT_EQ(resultFact("Difficulty"), play.difficulty);
+        EXPECT_EQ(resultFact("Duration"), play.duration);
+        leaveResult();
+    }
+}
+
 TEST(PauseDialog, StaysBeneathWhatItsRowsOpenAndExitLeavesWithoutAResult) {
     startGame();
     CoreScript* play = startPlay(chartedSong(), modeOf());

@@ -56,6 +56,25 @@ TEST_F(Mission, IsFreeAndAWinPaysItsReward) {
     tap("Back To Menu");
     expectBackAtTheMissions(1);
     EXPECT_EQ(profile()->getCoin()->balance(), 15);
+    EXPECT_EQ(ObjectRecord("MissionResults").getProperty("M0"), Value(true));
+}
+
+TEST_F(Mission, ALossPaysNoRewardAndIsRecordedAsLost) {
+    load(250);
+    tap("Ready!");
+    ScriptedPlayer player;
+    player.lateness = [](int note) { return note == 12 ? NaN : 0; };
+    ASSERT_TRUE(player.playUntil([] { return showsText("TIME IS UP!"); }));
+    tap("Nope");
+    ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
+    EXPECT_TRUE(showsText("Try Again!"));
+    advance(1);
+    tap("Back To Menu");
+    expectBackAtTheMissions(1);
+    EXPECT_EQ(profile()->getCoin()->balance(), 0);
+    ObjectRecord results("MissionResults");
+    ASSERT_TRUE(results.hasProperty("M0"));
+    EXPECT_EQ(results.getProperty("M0"), Value(false));
 }
 
 TEST_F(Mission, LeftAfterReadyCountsAsDoneWithoutAReward) {

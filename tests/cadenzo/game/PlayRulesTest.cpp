@@ -7,13 +7,18 @@
 #include "platform/storage/Files.h"
 #include "support/Game.h"
 #include "support/Plays.h"
+#include "vantor/display/components/HorizontalBar.h"
 #include "vantor/game/planes/InterfacePlane.h"
+
+#include <fmt/ranges.h>
 
 namespace cadenzo {
 namespace {
 
 using namespace support;
+using testing::_;
 using testing::ElementsAre;
+using testing::MatchesRegex;
 
 class Play : public testing::Test {
 protected:
@@ -31,6 +36,46 @@ protected:
     void beLate(std::map<int, double> byNote) {
         player.lateness = [byNote](int note) { return byNote.contains(note) ? byNote.at(note) : 0; };
     }
+    /// What the play counts for a tap on the next note `fromLine` seconds from the line: its judgement, a mistake, or
+    /// both when the note froze first. A tap that found nothing to hit is followed by one on time.
+    std::string countedFor(double fromLine) {
+        constexpr const char* KINDS[] = {"Perfect", "Nice", "OK", "Miss", "Mistake"};
+        const std::vector<unsigned> before = counts();
+        ScriptedPlayer::tapNextNoteAt(fromLine);
+        advanceFrames(2);
+        const std::vector<unsigned> after = counts();
+        std::vector<std::string> counted;
+        for (std::size_t kind = 0; kind < after.size(); ++kind) {
+            counted.insert(counted.end(), after[kind] - before[kind], KINDS[kind]);
+        }
+        if (counted == std::vector<std::string>{"Mistake"}) {
+            ScriptedPlayer::tapNextNoteAt(0);
+            advanceFrames(2);
+        }
+        return fmt::format("{}", fmt::join(counted, " and "));
+    }
+    /// From the frame in which the next note shows on its lane to the one in which it reaches the line.
+    double secondsToTheLineOfTheNextNote() const {
+        const auto newNote = [this]() -> const BaseBeatAnchor* {
+            for (const BaseGameTrack* lane : play->tracks()) {
+                for (const BaseBeatAnchor* note : lane->beats()) {
+                    if (note->totalCounter() > 0 && note->pressCounter() == 0 && note->isActivated()) {
+                        return note;
+                    }
+                }
+            }
+            return nullptr;
+        };
+        EXPECT_TRUE(advanceUntil([&] { return newNote() != nullptr; }));
+        const double shown = manualClock().seconds();
+        const BaseBeatAnchor* note = newNote();
+        const double line = play->tracks()[note->trackIndex]->touch().y;
+        EXPECT_TRUE(advanceUntil([&] { return note->picture()->y() >= line; }));
+        return manualClock().seconds() - shown;
+    }
+    /// The texts over the lanes, in drawing order: level, title, score, the best combo once a combo has ended, and the
+    /// combo or a freeze's count-down.
+    static std::vector<std::string> hud() { return shownTexts(CoreScript::PLANE_UI); }
     bool playUntilAlert() {
         return player.playUntil([this] { return shows<Alert>() || play->isCompleted(); }) && shows<Alert>();
     }
@@ -53,12 +98,123 @@ TEST_F(Play, AHitIsJudgedByItsDistanceFromTheLineAndAlwaysWorth500) {
     EXPECT_EQ(stat->bestCombo(), notes - 5);
 }
 
+TEST_F(Play, EachJudgementReachesItsBorderOnBothSidesOfTheLine) {
+    // Every tap lands within half a step of its time, so each lies at least that far from a border. The earliest that
+    // counts is about a step inside the window (0.3 s at this level); see the test below. The late edge is 0.1 s, but
+    // the step that first finds a note past it still takes a tap, and only the step after that freezes the note.
+    const std::pair<double, std::string> taps[] = {
+        {-0.305, "Mistake"},         {-0.255, "OK"}, {-0.147, "OK"},     {-0.113, "Nice"}, {-0.089, "Nice"},
+        {-0.055, "Perfect"},         {0, "Perfect"}, {0.055, "Perfect"}, {0.089, "Nice"},  {0.105, "Nice"},
+        {0.135, "Nice and Mistake"},
+    };
+    std::vector<double> beatTimes;
+    for (std::size_t note = 0; note < std::size(taps); ++note) {
+        beatTimes.push_back(2 + 0.8 * static_cast<double>(note));
+    }
+    start(chartedSong(beatTimes, {.seconds = 14}));
+    for (const auto& [fromLine, counted] : taps) {
+        EXPECT_EQ(countedFor(fromLine), counted) << fromLine << " s from the line";
+    }
+}
+
+TEST_F(Play, TheSpeedAndTheEarliestHitFollowTheLevelOrACustomCode) {
+    const auto custom = modeOf(BaseGameMode::CODE_DIFFICULTY_CUSTOM);
+    custom->customDifficulty = BaseGameMode::CODE_SPEED_FASTEST | BaseGameMode::CODE_ACCURACY_FORGIVING;
+    const struct {
+        const char* level;
+        Ref<BaseGameMode> mode;
+        /// How long a note takes from the top of its lane to the line, and how early its window opens.
+        double travel;
+        double window;
+    } levels[] = {
+        {"Easy", modeOf(BaseGameMode::CODE_DIFFICULTY_EASY), 1.0758, 0.36},
+        {"Normal", modeOf(BaseGameMode::CODE_DIFFICULTY_NORMAL), 1.0441, 0.3},
+        {"Hard", modeOf(BaseGameMode::CODE_DIFFICULTY_HARD), 1.0441, 0.228},
+        {"Hell", modeOf(BaseGameMode::CODE_DIFFICULTY_HELL), 1.0231, 0.192},
+        {"Madness", modeOf(BaseGameMode::CODE_DIFFICULTY_MADNESS), 1, 0.192},
+        {"Custom", custom, 1, 0.36},
+    };
+    for (const auto& [level, mode, travel, window] : levels) {
+        SCOPED_TRACE(level);
+        start(chartedSong({2, 3, 4}, {.seconds = 7}), mode);
+        // Seen from the frame in which it shows to the one in which it reaches the line, to within a step.
+        EXPECT_NEAR(secondsToTheLineOfTheNextNote(), travel, 0.03);
+        countedFor(0);
+        // The window opens in the step nearest its edge, and the note can be hit from the step after that: the
+        // earliest tap that counts lies between half a step and a step and a half inside it.
+        EXPECT_EQ(countedFor(-window - 0.005), "Mistake");
+        EXPECT_EQ(countedFor(-window + 0.045), "OK");
+        play->exitGame();
+        advance(2);
+    }
+}
+
 TEST_F(Play, APressWithNothingToHitIsOneMistakeHoweverLongItIsHeld) {
     start();
     keyDown('D');
     advance(0.5);
     keyUp('D');
     EXPECT_THAT(counts(), ElementsAre(0, 0, 0, 0, 1));
+}
+
+TEST_F(Play, APressWithNothingToHitIsAMistakeAlsoOnALaneThatHasHadHits) {
+    start(chartedSong({2, 3, 4, 5, 6, 7}, {}));
+    for (int note = 0; note < 6; ++note) {
+        const int lane = ScriptedPlayer::tapNextNoteAt(0)->trackIndex;
+        advance(0.3);
+        ScriptedPlayer::tapLane(lane);
+        advanceFrames(2);
+    }
+    EXPECT_THAT(counts(), ElementsAre(6, 0, 0, 0, 6));
+}
+
+TEST_F(Play, TheBestComboIsTheLongestOfThePlayWhereverTheGameShowsOrKeepsIt) {
+    const auto song = chartedSong({2, 3, 4, 5, 6, 7, 8, 9}, {});
+    start(song);
+    // Combos of 5, 2 and 1, each of the first two ended by a press with nothing to hit.
+    for (const int combo : {5, 2, 1}) {
+        for (int hit = 0; hit < combo; ++hit) {
+            ScriptedPlayer::tapNextNoteAt(0);
+            advanceFrames(2);
+        }
+        if (combo != 1) {
+            advance(0.3);
+            pressKey('D');
+        }
+    }
+    advanceFrames(2);
+    EXPECT_THAT(hud(), ElementsAre("Normal", _, _, "5", "1"));
+    ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
+    advance(3);
+    EXPECT_EQ(stat->bestCombo(), 5U);
+    EXPECT_EQ(resultFact("Best Combo"), "5");
+    EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_bestCombo, 5U);
+}
+
+TEST_F(Play, OKHitsAreSuccessesForTheProgressTheCheckpointAndTheCompletion) {
+    start();
+    player.lateness = [](int) { return -0.2; };
+    ASSERT_TRUE(player.playToTheEnd());
+    EXPECT_THAT(counts(), ElementsAre(0, 0, notes, 0, 0));
+    const HorizontalBar* progress = find<HorizontalBar>(CoreScript::PLANE_UI);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->value(), progress->maximum());
+    // A checkpoint that found too few hits would hold the completion at its mark, halfway.
+    ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
+    advance(5);
+    EXPECT_TRUE(showsText("100%\nCompletion"));
+}
+
+TEST_F(Play, AFreezeShowsItsCountDownInPlaceOfTheComboUntilItEnds) {
+    start();
+    beLate({{2, 0.5}});
+    ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
+    EXPECT_THAT(hud(), ElementsAre("Normal", _, _, "01:00"));
+    player.playFor(0.2);
+    EXPECT_THAT(hud(), ElementsAre("Normal", _, _, "2", MatchesRegex("00:[0-9]+")));
+    ASSERT_TRUE(player.playUntil([this] { return !play->isFreezed(); }));
+    advanceFrames();
+    EXPECT_THAT(hud(), ElementsAre("Normal", _, _, "2", "1"));
 }
 
 TEST_F(Play, NotesMustBeHitInTheirOrder) {
@@ -142,6 +298,36 @@ TEST_F(Play, AfterAContinueTheNextNotesAreHitAsUsual) {
     ASSERT_TRUE(player.playToTheEnd());
     EXPECT_THAT(counts(), ElementsAre(busy.hitTimes().size() - waiting, 0, 0, waiting, 1));
     EXPECT_EQ(profile()->getCoin()->balance(), 0);
+}
+
+TEST_F(Play, AContinueCountsItsFreezeAsOneByMistakeAndCapsTheRank) {
+    const struct {
+        const char* level;
+        std::int32_t code;
+        Rank rank;
+    } levels[] = {
+        {"Normal", BaseGameMode::CODE_DIFFICULTY_NORMAL, RANK_B},
+        {"Hell", BaseGameMode::CODE_DIFFICULTY_HELL, RANK_SS},
+    };
+    for (const auto& [level, code, rank] : levels) {
+        SCOPED_TRACE(level);
+        const auto song = chartedSong({.seconds = 24});
+        start(song, modeOf(code));
+        PlayerProxy::CURRENT_PROXY()->addCoin(CoreScript::CONT_COIN_SPEND);
+        player = ScriptedPlayer();
+        beLate({{8, NaN}});
+        ASSERT_TRUE(playUntilAlert());
+        tap("Continue\n10 Energy");
+        ASSERT_TRUE(player.playToTheEnd());
+        EXPECT_EQ(play->numFreeze(), 1U);
+        EXPECT_EQ(play->numFreezeByMistake(), 1U);
+        // The notes that the continue took off the lanes were missed, and all the others Perfect: without the continue
+        // that would be A at Normal and SSS at Hell.
+        EXPECT_EQ(stat->totalPerfect() + stat->totalMiss(), stat->totalMaxInteraction());
+        EXPECT_GE(stat->totalPerfect(), 0.9 * stat->totalMaxInteraction());
+        EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_rank, rank);
+        leaveResult();
+    }
 }
 
 TEST_F(Play, OnceTheMusicsEndHasWonItNothingFreezesOrCounts) {
