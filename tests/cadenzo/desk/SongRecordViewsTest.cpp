@@ -70,7 +70,7 @@ TEST_F(SongRecordViews, TheSongTabShowsEachJudgementsOwnShareOfTheRecord) {
 
 TEST_F(SongRecordViews, EachRowShowsTheRankOfItsRecordAndANeverPlayedSongShowsNone) {
     using Picture = FrameResource::Picture FrameResource::*;
-    const std::pair<Rank, Picture> ranks[] = {
+    const std::pair<int, Picture> ranks[] = {
         {RANK_F, &FrameResource::rankTexture_texture_rank_f},
         {RANK_D, &FrameResource::rankTexture_texture_rank_d},
         {RANK_C, &FrameResource::rankTexture_texture_rank_c},
@@ -81,12 +81,14 @@ TEST_F(SongRecordViews, EachRowShowsTheRankOfItsRecordAndANeverPlayedSongShowsNo
         {RANK_SSS, &FrameResource::rankTexture_texture_rank_sss},
         // A play that was left before its end.
         {RANK_UNKNOWN, &FrameResource::rankTexture_texture_rank_unknown},
+        // A rank that no picture stands for, from a damaged file.
+        {RANK_SSS + 1, &FrameResource::rankTexture_texture_rank_unknown},
     };
     std::string records;
     for (int song = 0; song < std::ssize(ranks); ++song) {
         library->addSong(fmt::format("Song {}", song), fmt::format("{}.mp3", song));
         records += fmt::format("<record v='1' key='{}.mp3' ld='{}' md='{}' r='{}' ac='100'/>", song, 10 + song,
-                               DifficultyCode::DIFFICULTY_NORMAL, static_cast<int>(ranks[song].first));
+                               DifficultyCode::DIFFICULTY_NORMAL, ranks[song].first);
     }
     library->addSong("Never played", "never.mp3");
     storeRecords(records);
