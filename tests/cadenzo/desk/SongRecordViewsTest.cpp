@@ -43,9 +43,9 @@ struct SongRecordViews : testing::Test {
 
 TEST_F(SongRecordViews, TheSongTabShowsEachJudgementsOwnShareOfTheRecord) {
     library->addSongs(20);
-    // 200 hits required: 96 Perfect, 50 Nice, 30 OK, 14 missed, and 6 mistakes.
+    // Of the 200 notes 96 were Perfect, 50 Nice, 30 OK and 24 missed, and 6 presses hit nothing.
     storeRecords(fmt::format("<record v='1' key='3.mp3' ld='5' md='{}' sc='81234' r='6' com='47' pe='96' ni='50' "
-                             "ok='30' mi='14' mk='6' ac='200'/>",
+                             "ok='30' mi='24' mk='6' ac='200'/>",
                              DifficultyCode::DIFFICULTY_HARD));
     startGame();
     enterSongList();
@@ -54,7 +54,7 @@ TEST_F(SongRecordViews, TheSongTabShowsEachJudgementsOwnShareOfTheRecord) {
     advance(5);
 
     const std::pair<const char*, double> shares[] = {
-        {"Perfect", 0.48}, {"Nice", 0.25}, {"OK", 0.15}, {"Miss", 0.07}, {"Mistake", 0.03}};
+        {"Perfect", 0.48}, {"Nice", 0.25}, {"OK", 0.15}, {"Miss", 0.12}, {"Mistake", 0.03}};
     for (const auto& [caption, share] : shares) {
         EXPECT_NEAR(shareShownBeside(caption), share, 1e-6) << caption;
     }
@@ -63,7 +63,7 @@ TEST_F(SongRecordViews, TheSongTabShowsEachJudgementsOwnShareOfTheRecord) {
     // A song without a record has every bar empty.
     selectSong("Song 4");
     advance(5);
-    for (const auto& [caption, share] : shares) {
+    for (const char* caption : {"Perfect", "Nice", "OK", "Miss", "Mistake"}) {
         EXPECT_EQ(shareShownBeside(caption), 0) << caption;
     }
 }
