@@ -1,5 +1,6 @@
 #include "cadenzo/FrameResource.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/desk/screens/MainScreen.h"
 #include "platform/ui/Alert.h"
 #include "support/FakeMusicLibrary.h"
 #include "support/Game.h"
@@ -36,6 +37,20 @@ TEST(ProtectedSong, ShowsAsUnsupportedAndIsNeitherPreviewedNorStarted) {
     tap("Free");
     advance(3);
     EXPECT_EQ(library->playing, 0);
+}
+
+TEST(ProtectedSong, IsNeverTheSongOfAMission) {
+    const auto library = FakeMusicLibrary::install();
+    // Long enough and by a known artist, as a mission's song must be.
+    library->addProtectedSong("Bought", "bought.m4p");
+    startGame();
+    find<MainScreen>()->btnDailyQuest->dispatchEventWith(Event::TRIGGERED);
+    advance(0.2);
+    tap("Start");
+    tap("Start");
+    EXPECT_TRUE(showsText("Cannot found a proper song"));
+    advance(3);
+    EXPECT_FALSE(currentPlay());
 }
 
 } // namespace
