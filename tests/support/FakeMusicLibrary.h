@@ -17,13 +17,11 @@ public:
     }
 
     void addSong(const std::string& title, const std::string& uri, const std::string& artist = "Band") {
-        _songs.emplace_back(platform::Value::Map{{"Id", _songs.size()},
-                                                 {"title", title},
-                                                 {"artist", artist},
-                                                 {"albumTitle", "Album"},
-                                                 {"duration", 200},
-                                                 {"uri", uri}});
+        add(title, uri, artist, false);
     }
+
+    /// As the device lists a song that was bought with copy protection.
+    void addProtectedSong(const std::string& title, const std::string& uri) { add(title, uri, "Band", true); }
 
     /// "Song 0", "Song 1" and so on.
     void addSongs(int count) {
@@ -46,6 +44,16 @@ public:
     int playing = -1;
 
 private:
+    void add(const std::string& title, const std::string& uri, const std::string& artist, bool isProtected) {
+        _songs.emplace_back(platform::Value::Map{{"Id", _songs.size()},
+                                                 {"title", title},
+                                                 {"artist", artist},
+                                                 {"albumTitle", "Album"},
+                                                 {"duration", 200},
+                                                 {"uri", uri},
+                                                 {"isCloud", isProtected}});
+    }
+
     platform::Value::Array _songs;
 };
 
