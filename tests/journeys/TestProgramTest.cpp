@@ -1,0 +1,127 @@
+#include "support/Game.h"
+#include "support/Process.h"
+
+#include <thread>
+
+using namespace support;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// Set for the programs that the tests below start, which then have a sample of each way in which a test can end.
+constexpr const char* SAMPLES = "CADENZO_TEST_SAMPLES";
+
+/// Each sample first checks that it is the only test in its process.
+class Sample : public testing::Test {
+public:
+    explicit Sample(std::function<void()> body) : _body(std::move(body)) {}
+
+    void TestBody() override {
+        static int testsInThisProcess = 0;
+        ASSERT_EQ(++testsInThisProcess, 1) << "another test ran in this process before";
+        _body();
+    }
+
+private:
+    std::function<void()> _body;
+};
+
+[[maybe_unused]] const bool hasSamples = [] {
+    if (!std::getenv(SAMPLES)) {
+        return false;
+    }
+    const std::pair<const char*, std::function<void()>> samples[] = {
+        {"Passes", [] {}},
+        {"AlsoPasses", [] {}},
+        {"Fails", [] { ADD_FAILURE() << "as it should"; }},
+        {"Skips", [] { GTEST_SKIP(); }},
+        {"Crashes", [] { std::abort(); }},
+        {"FailsAsItsProcessEnds", [] { std::atexit([] { std::_Exit(3); }); }},
+    };
+    for (const auto& [name, body] : samples) {
+        testing::RegisterTest("Samples", name, nullptr, nullptr, __FILE__, __LINE__,
+                              [body = body]() -> testing::Test* { return new Sample(body); });
+    }
+    return true;
+}();
+
+CommandResult runSamples(const std::vector<std::string>& flags) {
+    std::vector<std::string> command{std::filesystem::read_symlink("/proc/self/exe")};
+    command.insert(command.end(), flags.begin(), flags.end());
+    setenv(SAMPLES, "1", 1);
+    CommandResult result = runCommand(command);
+    unsetenv(SAMPLES);
+    return result;
+}
+
+std::size_t occurrences(const std::string& text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST(TestProgram, RunsEachChosenTestInAProcessOfItsOwnAndSumsUpHowTheyEnded) {
+    const struct {
+        std::vector<std::string> flags;
+        int status;
+        std::size_t runs;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"--gtest_filter=Samples.*"},
+         1,
+         6,
+         {"Note: Google Test filter = Samples.*\n[==========] Running 6 tests from 1 test suite.\n",
+          "[  SKIPPED ] Samples.Skips (", "signal 6 (Aborted).\n[  FAILED  ] Samples.Crashes (",
+          "exited with status 3 after it.\n[  FAILED  ] Samples.FailsAsItsProcessEnds (",
+          "[----------] 6 tests from Samples (", "[==========] 6 tests from 1 test suite ran. (",
+          "[  PASSED  ] 2 tests.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Samples.Skips\n"
+          "[  FAILED  ] 3 tests, listed below:\n[  FAILED  ] Samples.Fails\n[  FAILED  ] Samples.Crashes\n"
+          "[  FAILED  ] Samples.FailsAsItsProcessEnds\n\n 3 FAILED TESTS\n"}},
+        {{"--gtest_filter=Samples.*Passes:Samples.Skips", "--gtest_repeat=2"},
+         0,
+         6,
+         {"Repeating all tests (iteration 2) . . .",
+          "[  PASSED  ] 2 tests.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Samples.Skips\n"}},
+        {{"--gtest_filter=Samples.*-Samples.*Fails*:Samples.Crashes"},
+         0,
+         3,
+         {"[==========] 3 tests from 1 test suite ran. ("}},
+        {{"--gtest_filter=Samples.Fails:Samples.Crashes:Samples.FailsAsItsProcessEnds", "--gtest_fail_fast"},
+         1,
+         3,
+         {"[  PASSED  ] 0 tests.\n[  SKIPPED ] 2 tests, listed below:\n[  SKIPPED ] Samples.Crashes\n"
+          "[  SKIPPED ] Samples.FailsAsItsProcessEnds\n[  FAILED  ] 1 test, listed below:\n[  FAILED  ] "
+          "Samples.Fails\n"}},
+    };
+    for (const auto& [flags, status, runs, lines] : cases) {
+        SCOPED_TRACE(flags.front());
+        const CommandResult result = runSamples(flags);
+        EXPECT_EQ(result.status, status);
+        // A test that fails fast skips the rest, each with a run line of its own.
+        EXPECT_EQ(occurrences(result.output, "[ RUN      ] Samples."), runs) << result.output;
+        for (const std::string& line : lines) {
+            EXPECT_THAT(result.output, HasSubstr(line));
+        }
+        EXPECT_THAT(result.output, Not(HasSubstr("another test ran")));
+    }
+}
+
+TEST(EarlierRun, RefusesAtOnceOnceTheGameHasStartedOrAnotherThreadRuns) {
+    const auto earlierRun = [] { inEarlierRun([] { ADD_FAILURE() << "the earlier run ran"; }); };
+    {
+        const std::jthread other([](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        EXPECT_THAT(earlierRun, testing::ThrowsMessage<std::logic_error>(HasSubstr("(2 threads run)")));
+    }
+    startGame();
+    EXPECT_THAT(earlierRun, testing::ThrowsMessage<std::logic_error>(
+                                HasSubstr("after the game had started (its world is running). Call it before")));
+}
