@@ -1,6 +1,8 @@
 #include "support/Game.h"
 #include "support/Process.h"
 
+#include <sys/resource.h>
+
 #include <thread>
 
 using namespace support;
@@ -36,7 +38,13 @@ private:
         {"AlsoPasses", [] {}},
         {"Fails", [] { ADD_FAILURE() << "as it should"; }},
         {"Skips", [] { GTEST_SKIP(); }},
-        {"Crashes", [] { std::abort(); }},
+        {"Crashes",
+         [] {
+             // Without leaving a core file behind.
+             const rlimit none{};
+             setrlimit(RLIMIT_CORE, &none);
+             std::abort();
+         }},
         {"FailsAsItsProcessEnds", [] { std::atexit([] { std::_Exit(3); }); }},
     };
     for (const auto& [name, body] : samples) {

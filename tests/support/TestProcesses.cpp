@@ -127,11 +127,9 @@ std::pair<Outcome, std::string> runAlone(const std::vector<std::string>& argumen
     std::vector<std::string> command{std::filesystem::read_symlink("/proc/self/exe")};
     command.insert(command.end(), arguments.begin() + 1, arguments.end());
     // The last of a flag's values counts. A report file would be written over by each test.
-    for (std::string flag : {"--gtest_filter=" + test, std::string("--gtest_repeat=1"), std::string("--gtest_output="),
-                             std::string("--gtest_color=") + (colour ? "yes" : "no"),
-                             std::string(REPORT_FLAG) + std::to_string(REPORT_DESCRIPTOR)}) {
-        command.push_back(std::move(flag));
-    }
+    command.insert(command.end(), {"--gtest_filter=" + test, "--gtest_repeat=1",
+                                   "--gtest_output=", std::string("--gtest_color=") + (colour ? "yes" : "no"),
+                                   std::string(REPORT_FLAG) + std::to_string(REPORT_DESCRIPTOR)});
     std::vector<char*> argv;
     for (std::string& word : command) {
         argv.push_back(word.data());
@@ -211,8 +209,11 @@ bool choosesSeveralTests(const std::vector<std::string>& arguments) {
         return argument == "--help" || argument == "-h" || argument == "-?" || argument == "/?" ||
                argument.starts_with("--gtest_");
     });
-    // CTest's runs, and gtest's own for death tests, name one test.
-    return !asksForHelp && !GTEST_FLAG_GET(list_tests) && GTEST_FLAG_GET(internal_run_death_test).empty() &&
+    // CTest's runs, gtest's own for death tests and ours name one test. Ours never pass a test on, whatever its name.
+    const bool isOneOfOurs =
+        std::ranges::any_of(arguments, [](const std::string& argument) { return argument.starts_with(REPORT_FLAG); });
+    return !asksForHelp && !isOneOfOurs && !GTEST_FLAG_GET(list_tests) &&
+           GTEST_FLAG_GET(internal_run_death_test).empty() &&
            GTEST_FLAG_GET(filter).find_first_of("*?:-") != std::string::npos;
 }
 
