@@ -1,13 +1,14 @@
+#include "platform/audio/Sound.h"
 #include "support/Game.h"
+#include "support/MusicFiles.h"
 #include "support/Process.h"
 
 #include <sys/resource.h>
 
-#include <thread>
-
 using namespace support;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -119,17 +120,12 @@ TEST(TestProgram, RunsEachChosenTestInAProcessOfItsOwnAndSumsUpHowTheyEnded) {
     }
 }
 
-TEST(EarlierRun, RefusesAtOnceOnceTheGameHasStartedOrAnotherThreadRuns) {
+TEST(EarlierRun, RefusesAtOnceWhileASoundPlaysOrOnceTheGameHasStarted) {
     const auto earlierRun = [] { inEarlierRun([] { ADD_FAILURE() << "the earlier run ran"; }); };
-    {
-        const std::jthread other([](const std::stop_token& stop) {
-            while (!stop.stop_requested()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-        });
-        EXPECT_THAT(earlierRun, testing::ThrowsMessage<std::logic_error>(HasSubstr("(2 threads run)")));
-    }
+    const auto sound = make<Sound>(AudioData(makeMusicFile("hum.wav", {.seconds = 1})))->play();
+    EXPECT_THAT(earlierRun, ThrowsMessage<std::logic_error>(HasSubstr("while sounds played")));
+    sound->stop();
+
     startGame();
-    EXPECT_THAT(earlierRun, testing::ThrowsMessage<std::logic_error>(
-                                HasSubstr("after the game had started (its world is running). Call it before")));
+    EXPECT_THAT(earlierRun, ThrowsMessage<std::logic_error>(HasSubstr("after the game had started. Call it before")));
 }

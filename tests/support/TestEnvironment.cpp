@@ -154,14 +154,15 @@ std::vector<std::string> takeUncaughtErrors() {
 }
 
 void inEarlierRun(const std::function<void()>& run) {
-    // The copy that fork makes has this thread alone: it would share the running game's stores, and wait for
-    // decoders that it does not have.
-    const auto threads = std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
-    const bool hasWorld = vantor::BaseWorld::CURRENT_WORLD() != nullptr;
-    if (hasWorld || threads > 1) {
-        throw std::logic_error(fmt::format("inEarlierRun came after the game had started ({}). Call it before the test "
-                                           "starts the game.",
-                                           hasWorld ? "its world is running" : fmt::format("{} threads run", threads)));
+    // The copy that fork makes has this thread alone: it would share the running game's stores, and wait for the
+    // decoders of the sounds that play.
+    if (vantor::BaseWorld::CURRENT_WORLD()) {
+        throw std::logic_error(
+            "inEarlierRun came after the game had started. Call it before the test starts the game.");
+    }
+    if (Mixer::current().channelCount() > 0) {
+        throw std::logic_error("inEarlierRun came while sounds played, whose decoders its copy would wait for. Call it "
+                               "before the test plays anything.");
     }
     std::fflush(nullptr);
     const pid_t child = fork();
