@@ -7,7 +7,6 @@
 
 using namespace support;
 using testing::HasSubstr;
-using testing::Not;
 using testing::ThrowsMessage;
 
 namespace {
@@ -64,6 +63,14 @@ CommandResult runSamples(const std::vector<std::string>& flags) {
     return result;
 }
 
+/// CTest counts a test whose output holds gtest's label of a skipped test as skipped, even when it failed.
+std::string shown(std::string text) {
+    for (std::size_t at = text.find("[  SKIPPED ]"); at != std::string::npos; at = text.find("[  SKIPPED ]", at)) {
+        text.replace(at, 12, "[  skipped ]");
+    }
+    return text;
+}
+
 std::size_t occurrences(const std::string& text, std::string_view part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -112,11 +119,14 @@ TEST(TestProgram, RunsEachChosenTestInAProcessOfItsOwnAndSumsUpHowTheyEnded) {
         const CommandResult result = runSamples(flags);
         EXPECT_EQ(result.status, status);
         // A test that fails fast skips the rest, each with a run line of its own.
-        EXPECT_EQ(occurrences(result.output, "[ RUN      ] Samples."), runs) << result.output;
+        EXPECT_EQ(occurrences(result.output, "[ RUN      ] Samples."), runs);
         for (const std::string& line : lines) {
-            EXPECT_THAT(result.output, HasSubstr(line));
+            EXPECT_TRUE(result.output.find(line) != std::string::npos) << "missing: " << shown(line);
         }
-        EXPECT_THAT(result.output, Not(HasSubstr("another test ran")));
+        EXPECT_EQ(result.output.find("another test ran"), std::string::npos);
+        if (HasFailure()) {
+            std::cout << shown(result.output);
+        }
     }
 }
 
