@@ -86,11 +86,14 @@ TEST(TestProgram, RunsEachChosenTestInAProcessOfItsOwnAndSumsUpHowTheyEnded) {
         std::vector<std::string> flags;
         int status;
         std::size_t runs;
+        /// Tests whose process failed in a way that gtest's own lines don't show.
+        std::size_t explained;
         std::vector<std::string> lines;
     } cases[] = {
         {{"--gtest_filter=Samples.*"},
          1,
          6,
+         2,
          {"Note: Google Test filter = Samples.*\n[==========] Running 6 tests from 1 test suite.\n",
           "[  SKIPPED ] Samples.Skips (", "signal 6 (Aborted).\n[  FAILED  ] Samples.Crashes (",
           "exited with status 3 after it.\n[  FAILED  ] Samples.FailsAsItsProcessEnds (",
@@ -101,25 +104,29 @@ TEST(TestProgram, RunsEachChosenTestInAProcessOfItsOwnAndSumsUpHowTheyEnded) {
         {{"--gtest_filter=Samples.*Passes:Samples.Skips", "--gtest_repeat=2"},
          0,
          6,
+         0,
          {"Repeating all tests (iteration 2) . . .",
           "[  PASSED  ] 2 tests.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Samples.Skips\n"}},
         {{"--gtest_filter=Samples.*-Samples.*Fails*:Samples.Crashes"},
          0,
          3,
+         0,
          {"[==========] 3 tests from 1 test suite ran. ("}},
         {{"--gtest_filter=Samples.Fails:Samples.Crashes:Samples.FailsAsItsProcessEnds", "--gtest_fail_fast"},
          1,
          3,
+         0,
          {"[  PASSED  ] 0 tests.\n[  SKIPPED ] 2 tests, listed below:\n[  SKIPPED ] Samples.Crashes\n"
           "[  SKIPPED ] Samples.FailsAsItsProcessEnds\n[  FAILED  ] 1 test, listed below:\n[  FAILED  ] "
           "Samples.Fails\n"}},
     };
-    for (const auto& [flags, status, runs, lines] : cases) {
+    for (const auto& [flags, status, runs, explained, lines] : cases) {
         SCOPED_TRACE(flags.front());
         const CommandResult result = runSamples(flags);
         EXPECT_EQ(result.status, status);
         // A test that fails fast skips the rest, each with a run line of its own.
         EXPECT_EQ(occurrences(result.output, "[ RUN      ] Samples."), runs);
+        EXPECT_EQ(occurrences(result.output, "The test's process"), explained);
         for (const std::string& line : lines) {
             EXPECT_TRUE(result.output.find(line) != std::string::npos) << "missing: " << shown(line);
         }
