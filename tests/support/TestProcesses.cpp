@@ -87,7 +87,6 @@ class Report {
 public:
     Report() : _colour(usesColour()), _brief(GTEST_FLAG_GET(brief)) {}
 
-    bool colour() const { return _colour; }
     bool brief() const { return _brief; }
 
     void label(const char* colour, std::string_view text, bool always = false) const {
@@ -122,14 +121,19 @@ std::string parameterComment(const testing::TestInfo& test) {
 
 /// Runs this program on `test` alone, with its output going where ours goes. The reason is empty unless the process
 /// failed in a way that its own lines don't show.
-std::pair<Outcome, std::string> runAlone(const std::vector<std::string>& arguments, const std::string& test,
-                                         bool colour) {
+std::pair<Outcome, std::string> runAlone(const std::vector<std::string>& arguments, const std::string& test) {
     std::vector<std::string> command{std::filesystem::read_symlink("/proc/self/exe")};
     command.insert(command.end(), arguments.begin() + 1, arguments.end());
-    // The last of a flag's values counts. A report file would be written over by each test.
-    command.insert(command.end(), {"--gtest_filter=" + test, "--gtest_repeat=1",
-                                   "--gtest_output=", std::string("--gtest_color=") + (colour ? "yes" : "no"),
-                                   std::string(REPORT_FLAG) + std::to_string(REPORT_DESCRIPTOR)});
+    // The last of a flag's values counts. Colour needs no flag, since the test's output goes where ours goes.
+    command.push_back("--gtest_filter=" + test);
+    if (GTEST_FLAG_GET(repeat) != 1) {
+        command.emplace_back("--gtest_repeat=1");
+    }
+    if (!GTEST_FLAG_GET(output).empty()) {
+        // Each test would write over the report of the one before.
+        command.emplace_back("--gtest_output=");
+    }
+    command.push_back(std::string(REPORT_FLAG) + std::to_string(REPORT_DESCRIPTOR));
     std::vector<char*> argv;
     for (std::string& word : command) {
         argv.push_back(word.data());
@@ -274,7 +278,7 @@ int runEachTestAlone(const std::vector<std::string>& arguments) {
                     continue;
                 }
                 const auto testStart = Clock::now();
-                const auto [outcome, reason] = runAlone(arguments, name, report.colour());
+                const auto [outcome, reason] = runAlone(arguments, name);
                 if (!reason.empty()) {
                     std::printf("%s\n", reason.c_str());
                     report.line(Report::RED, "[  FAILED  ] ",
