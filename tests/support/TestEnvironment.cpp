@@ -5,6 +5,7 @@
 #include "platform/net/Browser.h"
 #include "support/SimulatedAudio.h"
 #include "support/SourceFolder.h"
+#include "vantor/world/BaseWorld.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -153,6 +154,16 @@ std::vector<std::string> takeUncaughtErrors() {
 }
 
 void inEarlierRun(const std::function<void()>& run) {
+    // The copy that fork makes has this thread alone: it would share the running game's stores, and wait for the
+    // decoders of the sounds that play.
+    if (vantor::BaseWorld::CURRENT_WORLD()) {
+        throw std::logic_error(
+            "inEarlierRun came after the game had started. Call it before the test starts the game.");
+    }
+    if (Mixer::current().channelCount() > 0) {
+        throw std::logic_error("inEarlierRun came while sounds played, whose decoders its copy would wait for. Call it "
+                               "before the test plays anything.");
+    }
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {

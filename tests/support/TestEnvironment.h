@@ -48,7 +48,8 @@ void setDeploymentSetting(const std::string& name, const std::string& value);
 std::vector<std::string> takeUncaughtErrors();
 
 /// Runs `run` in a process of its own that then dies without saving anything: an earlier run of the app on the same
-/// data folder. Call it before the test itself starts the app or opens a store.
+/// data folder. Call it before the test itself starts the app, plays a sound or opens a store: once the game has
+/// started or while a sound plays, it throws `std::logic_error` and runs nothing.
 void inEarlierRun(const std::function<void()>& run);
 
 } // namespace support

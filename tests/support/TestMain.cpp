@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "support/TestProcesses.h"
 
 #include <iostream>
 
@@ -20,7 +21,13 @@ class Aftermath : public testing::EmptyTestEventListener {
 } // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> commandLine(argv, argv + argc);
     testing::InitGoogleMock(&argc, argv);
+    if (support::choosesSeveralTests({argv, argv + argc})) {
+        return support::runEachTestAlone(commandLine);
+    }
+    // Before the aftermath, which then has its say before the test's end is reported.
+    support::reportToTheParent(commandLine);
     testing::UnitTest::GetInstance()->listeners().Append(new Aftermath());
     support::useTestEnvironment();
     return RUN_ALL_TESTS();

@@ -26,6 +26,14 @@ struct ScriptedExtension : ExtensionContext {
 
 class AudioCenter : public testing::Test {
 protected:
+    // The center lives on until the end of a frame, and hears the shared extension meanwhile, while its listeners
+    // write into this fixture.
+    ~AudioCenter() override {
+        if (center) {
+            center->removeEventListeners();
+        }
+    }
+
     void open() {
         center = make<AVCenter>();
         for (const char* type : {Event::ERROR, LoadStatus::LOAD_PCM_WITHOUT_TARGET, LoadStatus::LOAD_PCM_DATA_FAILED,

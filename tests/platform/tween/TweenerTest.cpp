@@ -12,6 +12,13 @@ namespace {
 /// Drives the time root by hand.
 class Tweeners : public testing::Test {
 protected:
+    // The tweens live on in the shared time root. Without their target they end silently rather than complete into
+    // this fixture.
+    ~Tweeners() override {
+        quad = nullptr;
+        Object::collect();
+    }
+
     static void renderAt(double time) { RootClocks::timeRoot()->render(time); }
 
     TweenerOptions linear(double delay = 0) {
