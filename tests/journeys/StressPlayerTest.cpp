@@ -224,6 +224,9 @@ public:
         if (!song || song->isCompleted()) {
             liftFingers();
         }
+        if (isRunning) {
+            notePlayed(*song);
+        }
         if (isRunning && song->isFreezed() && below(4) == 0) {
             hitFrozenNote(*song);
         } else if (isRunning && isHoldingAny() && below(6) == 0) {
@@ -263,7 +266,7 @@ private:
             {230, &Monkey::tapButton}, {130, &Monkey::tapAnywhere}, {160, &Monkey::moveFinger}, {230, &Monkey::useKey},
             {20, &Monkey::type},       {30, &Monkey::scroll},       {10, &Monkey::changeFocus}, {40, &Monkey::stall},
             {1, &Monkey::changeDate},  {2, &Monkey::comeBackLater}, {22, &Monkey::look},        {60, &Monkey::pickSong},
-            {15, &Monkey::changeMode}, {50, &Monkey::playWell}};
+            {45, &Monkey::changeMode}, {20, &Monkey::playWell}};
         actOneOf(habits);
     }
 
@@ -380,8 +383,15 @@ private:
             // Mostly the first rows: the look, the intensity, the lanes and the level change the play the most.
             for (int step = below(4); step >= 0 && !steppers.empty(); --step) {
                 const std::size_t rows = below(3) > 0 ? std::min<std::size_t>(4, steppers.size()) : steppers.size();
-                const Stepper* stepper = steppers[below(rows)];
-                tapAt(middleOf(below(3) > 0 ? stepper->nextIcon() : stepper->preIcon()));
+                std::size_t row = below(rows);
+                // Now and then a row that still has a value it has never played, either way: the level does not loop.
+                bool isForward = below(3) > 0;
+                if (const std::vector<std::size_t> untried = untriedRows(); !untried.empty() && below(2) == 0) {
+                    row = std::min(untried[below(untried.size())], steppers.size() - 1);
+                    isForward = below(2) == 0;
+                }
+                const Stepper* stepper = steppers[row];
+                tapAt(middleOf(isForward ? stepper->nextIcon() : stepper->preIcon()));
                 advanceFrames(1);
             }
             const DisplayObject* answer =
@@ -399,6 +409,27 @@ private:
                 songs);
             tapAt(button ? middleOf(button) : anywhere());
         }
+    }
+    /// The rows of the game-mode dialog, from its top, whose values it has not all played: the look, the lanes and
+    /// the level.
+    std::vector<std::size_t> untriedRows() const {
+        constexpr std::size_t LOOKS = 6;
+        constexpr std::size_t LANE_COUNTS = BaseGameMode::MAX_TRACKS - BaseGameMode::MIN_TRACKS + 1;
+        constexpr std::size_t LEVELS = 6;
+        std::vector<std::size_t> rows;
+        for (const auto& [row, played, all] :
+             {std::tuple(0, _playedLooks.size(), LOOKS), std::tuple(2, _playedLaneCounts.size(), LANE_COUNTS),
+              std::tuple(3, _playedLevels.size(), LEVELS)}) {
+            if (played < all) {
+                rows.push_back(row);
+            }
+        }
+        return rows;
+    }
+    void notePlayed(const CoreScript& play) {
+        _playedLooks.insert(play.gameMode()->name());
+        _playedLaneCounts.insert(play.gameMode()->numTrack());
+        _playedLevels.insert(play.gameMode()->codeDifficulty());
     }
     /// For a while, or now and then to the end of the song, but only while it runs.
     void playWell() {
@@ -595,6 +626,10 @@ private:
     /// Where each finger on the lanes is down.
     std::map<int, Point> _heldFingers;
     std::set<std::uint32_t> _heldKeys;
+    /// What it has played, so that it can try the rest, as a curious player does.
+    std::set<std::string> _playedLooks;
+    std::set<unsigned> _playedLaneCounts;
+    std::set<std::int32_t> _playedLevels;
 };
 
 template <class T>
