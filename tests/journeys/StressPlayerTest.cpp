@@ -160,6 +160,9 @@ private:
         }
         const GameStat& stat = *play.statResult();
         _judged = {stat.totalPerfect(), stat.totalNice(), stat.totalOK(), stat.totalMiss()};
+        // Whatever the fingers do, the notes wait while the player is asked whether to go on.
+        EXPECT_FALSE(play.isAskingToContinue() && !play.isCompleted() && !play.isFreezed())
+            << "the play of " << play.songTitle() << " runs on behind the question whether to go on";
         // Nothing but the continue costs energy once the play has begun.
         _tally.continues += _energy - energy() == CoreScript::CONT_COIN_SPEND;
         if (play.isCompleted()) {
