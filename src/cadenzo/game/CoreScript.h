@@ -88,6 +88,8 @@ public:
     /// The freezes so far, less those that were hit at once; and those of them that have ended.
     unsigned numFreeze() const { return _numFreeze; }
     unsigned numFreezeByMistake() const { return _numFreezeByMistake; }
+    /// The budget has run out, and the play waits for the player to go on or to give up.
+    bool isAskingToContinue() const { return _contAlert != nullptr; }
 
     void pauseMenuHandler();
     void pauseGame() override;

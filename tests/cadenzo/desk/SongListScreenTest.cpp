@@ -7,6 +7,7 @@
 #include "cadenzo/desk/components/GeneralView.h"
 #include "cadenzo/desk/components/SongDetailView.h"
 #include "cadenzo/desk/components/SongListItemRenderer.h"
+#include "cadenzo/desk/responseBoxes/GameModeResponseBox.h"
 #include "cadenzo/desk/responseBoxes/SharingRewardResponseBox.h"
 #include "cadenzo/sound/beat/units/Beat.h"
 #include "platform/media/AudioExtension.h"
@@ -77,6 +78,26 @@ TEST_F(SongList, ASongIsPreviewedAfterAMomentUnlessThePlayerLeaves) {
     tap("Back");
     advance(3);
     EXPECT_EQ(library->playing, -1);
+}
+
+TEST_F(SongList, AFingerLeftOnTheGameModeButtonOpensNoDialogOverThePlayThatNextStarts) {
+    open();
+    const DisplayObject* gameMode = screen().getTemplate()->getChildByName("gameMode");
+    press(middleOf(gameMode), 2);
+    tap(screen().btnNext());
+    release(2);
+    advance(1);
+    EXPECT_TRUE(currentPlay());
+    EXPECT_FALSE(shows<GameModeResponseBox>());
+
+    // Back on the song list, the button opens the dialog again.
+    dismissPopUps();
+    currentPlay()->exitGame();
+    ASSERT_TRUE(advanceUntil([] { return !currentPlay(); }));
+    advance(2);
+    tap(gameMode);
+    advance(1);
+    EXPECT_TRUE(shows<GameModeResponseBox>());
 }
 
 TEST_F(SongList, TheSelectionComesBackWhenTheFilterShowsItAgain) {

@@ -10,6 +10,7 @@
 #include "cadenzo/desk/responseBoxes/DialogParts.h"
 #include "cadenzo/desk/responseBoxes/GameModeResponseBox.h"
 #include "cadenzo/desk/theme/MainTheme.h"
+#include "cadenzo/game/CoreScript.h"
 #include "cadenzo/sound/MainSoundManager.h"
 #include "platform/display/Engine.h"
 #include "platform/ui/Drawers.h"
@@ -80,6 +81,7 @@ SongListScreen::SongListScreen(std::string name, DefaultTemplate* prototype, GUI
     _btnFocus->name = "focus";
     _btnRandom->name = "random";
     _btnRemoveBeats->name = "removeBeats";
+    _btnGameMode->name = "gameMode";
 }
 
 void SongListScreen::onCreated() {
@@ -110,6 +112,10 @@ BaseGameMode* SongListScreen::selectedGameMode() const {
 }
 
 void SongListScreen::showGameMode() {
+    // Once Next has made a play, the chosen mode is that play's own: a change saved now would reach it half-way.
+    if (CoreScript::PLANE_TRACKS) {
+        return;
+    }
     _gameModeBox->show();
 }
 
