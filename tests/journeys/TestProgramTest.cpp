@@ -3,6 +3,8 @@
 #include "support/MusicFiles.h"
 #include "support/Process.h"
 
+#include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace support;
@@ -22,6 +24,15 @@ public:
     void TestBody() override {
         static int testsInThisProcess = 0;
         ASSERT_EQ(++testsInThisProcess, 1) << "another test ran in this process before";
+        // And that it starts as it would on its own, whatever signals the program's caller ignored or blocked.
+        sigset_t blocked;
+        pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+        for (const int signal : {SIGCHLD, SIGPIPE, SIGINT, SIGTERM, SIGUSR1}) {
+            struct sigaction action {};
+            sigaction(signal, nullptr, &action);
+            ASSERT_EQ(action.sa_handler, SIG_DFL) << strsignal(signal);
+            ASSERT_FALSE(sigismember(&blocked, signal)) << strsignal(signal);
+        }
         _body();
     }
 
@@ -46,6 +57,7 @@ private:
              std::abort();
          }},
         {"FailsAsItsProcessEnds", [] { std::atexit([] { std::_Exit(3); }); }},
+        {"FailsToFinish", [] { std::exit(0); }},
     };
     for (const auto& [name, body] : samples) {
         testing::RegisterTest("Samples", name, nullptr, nullptr, __FILE__, __LINE__,
@@ -54,12 +66,26 @@ private:
     return true;
 }();
 
-CommandResult runSamples(const std::vector<std::string>& flags) {
-    std::vector<std::string> command{std::filesystem::read_symlink("/proc/self/exe")};
+/// Runs the samples with a temp folder of their own, which must be empty again when they have ended.
+CommandResult runSamples(const std::vector<std::string>& flags, bool ignoresChildrensEnds = false) {
+    static int runs = 0;
+    const std::filesystem::path temp = scratchFolder() / ("temp-" + std::to_string(++runs));
+    std::filesystem::create_directories(temp);
+    std::vector<std::string> command{"env"};
+    if (ignoresChildrensEnds) {
+        command.insert(command.end(), {"--ignore-signal", "--block-signal"});
+    }
+    command.push_back("TMPDIR=" + temp.string());
+    command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
     command.insert(command.end(), flags.begin(), flags.end());
     setenv(SAMPLES, "1", 1);
     CommandResult result = runCommand(command);
     unsetenv(SAMPLES);
+    std::vector<std::string> leftBehind;
+    for (const auto& entry : std::filesystem::directory_iterator(temp)) {
+        leftBehind.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(leftBehind, testing::IsEmpty()) << "left in the temp folder";
     return result;
 }
 
@@ -89,18 +115,29 @@ TEST(TestProgram, RunsEachChosenTestInAProcessOfItsOwnAndSumsUpHowTheyEnded) {
         /// Tests whose process failed in a way that gtest's own lines don't show.
         std::size_t explained;
         std::vector<std::string> lines;
+        /// Whether the samples' program starts with every signal ignored and blocked, SIGCHLD among them, as some
+        /// callers leave them.
+        bool ignoresChildrensEnds = false;
     } cases[] = {
         {{"--gtest_filter=Samples.*"},
          1,
-         6,
-         2,
-         {"Note: Google Test filter = Samples.*\n[==========] Running 6 tests from 1 test suite.\n",
+         7,
+         3,
+         {"Note: Google Test filter = Samples.*\n[==========] Running 7 tests from 1 test suite.\n",
           "[  SKIPPED ] Samples.Skips (", "signal 6 (Aborted).\n[  FAILED  ] Samples.Crashes (",
           "exited with status 3 after it.\n[  FAILED  ] Samples.FailsAsItsProcessEnds (",
-          "[----------] 6 tests from Samples (", "[==========] 6 tests from 1 test suite ran. (",
+          "ended, with status 0, before the test did.\n[  FAILED  ] Samples.FailsToFinish (",
+          "[----------] 7 tests from Samples (", "[==========] 7 tests from 1 test suite ran. (",
           "[  PASSED  ] 2 tests.\n[  SKIPPED ] 1 test, listed below:\n[  SKIPPED ] Samples.Skips\n"
-          "[  FAILED  ] 3 tests, listed below:\n[  FAILED  ] Samples.Fails\n[  FAILED  ] Samples.Crashes\n"
-          "[  FAILED  ] Samples.FailsAsItsProcessEnds\n\n 3 FAILED TESTS\n"}},
+          "[  FAILED  ] 4 tests, listed below:\n[  FAILED  ] Samples.Fails\n[  FAILED  ] Samples.Crashes\n"
+          "[  FAILED  ] Samples.FailsAsItsProcessEnds\n[  FAILED  ] Samples.FailsToFinish\n\n 4 FAILED TESTS\n"}},
+        {{"--gtest_filter=Samples.Passes:Samples.FailsAsItsProcessEnds"},
+         1,
+         2,
+         1,
+         {"exited with status 3 after it.\n[  FAILED  ] Samples.FailsAsItsProcessEnds (",
+          "[  PASSED  ] 1 test.\n[  FAILED  ] 1 test, listed below:\n[  FAILED  ] Samples.FailsAsItsProcessEnds\n"},
+         true},
         {{"--gtest_filter=Samples.*Passes:Samples.Skips", "--gtest_repeat=2"},
          0,
          6,
@@ -120,9 +157,9 @@ TEST(TestProgram, RunsEachChosenTestInAProcessOfItsOwnAndSumsUpHowTheyEnded) {
           "[  SKIPPED ] Samples.FailsAsItsProcessEnds\n[  FAILED  ] 1 test, listed below:\n[  FAILED  ] "
           "Samples.Fails\n"}},
     };
-    for (const auto& [flags, status, runs, explained, lines] : cases) {
+    for (const auto& [flags, status, runs, explained, lines, ignoresChildrensEnds] : cases) {
         SCOPED_TRACE(flags.front());
-        const CommandResult result = runSamples(flags);
+        const CommandResult result = runSamples(flags, ignoresChildrensEnds);
         EXPECT_EQ(result.status, status);
         // A test that fails fast skips the rest, each with a run line of its own.
         EXPECT_EQ(occurrences(result.output, "[ RUN      ] Samples."), runs);

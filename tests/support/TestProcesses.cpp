@@ -1,6 +1,7 @@
 #include "support/TestProcesses.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace support {
 namespace {
@@ -140,21 +142,57 @@ std::pair<Outcome, std::string> runAlone(const std::vector<std::string>& argumen
     }
     argv.push_back(nullptr);
 
+    // A process that crashes or ends early leaves its scratch folder behind, so each test gets a temp folder of its
+    // own, which goes when the test's process has ended, however it ended.
+    std::string temp = std::filesystem::temp_directory_path() / "cadenzo-run-XXXXXX";
+    if (!mkdtemp(temp.data())) {
+        return {Outcome::FAILED, "No temp folder for the test's process."};
+    }
+    const auto removeTemp = [&] {
+        std::error_code ignored;
+        std::filesystem::remove_all(temp, ignored);
+    };
+    std::vector<std::string> environment{"TMPDIR=" + temp};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("TMPDIR=")) {
+            environment.emplace_back(*variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
+        removeTemp();
         return {Outcome::FAILED, "No pipe to the test's process."};
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, report[1], REPORT_DESCRIPTOR);
+    // Whatever the caller ignored or blocked, a test runs as it would on its own.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     std::fflush(nullptr);
     pid_t child = 0;
-    const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(report[1]);
     int status = 0;
-    while (error == 0 && waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    int waited = 0;
+    while (error == 0 && (waited = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
     }
+    const int waitError = waited < 0 ? errno : 0;
+    removeTemp();
     // Read without waiting: what the test wrote is there by now, and something that it started may hold the pipe.
     char said = 0;
     fcntl(report[0], F_SETFL, O_NONBLOCK);
@@ -165,6 +203,11 @@ std::pair<Outcome, std::string> runAlone(const std::vector<std::string>& argumen
 
     if (error != 0) {
         return {Outcome::FAILED, std::string("The test's process did not start: ") + std::strerror(error) + "."};
+    }
+    if (waitError != 0) {
+        // Without its status nothing says that the process ended well.
+        return {Outcome::FAILED,
+                std::string("The test's process could not be waited for: ") + std::strerror(waitError) + "."};
     }
     if (WIFSIGNALED(status)) {
         return {Outcome::FAILED, "The test's process was ended by signal " + std::to_string(WTERMSIG(status)) + " (" +
@@ -222,6 +265,8 @@ bool choosesSeveralTests(const std::vector<std::string>& arguments) {
 }
 
 int runEachTestAlone(const std::vector<std::string>& arguments) {
+    // A caller that ignores its children's ends would have them reaped unseen, and their statuses lost.
+    signal(SIGCHLD, SIG_DFL);
     const auto chosen = chosenTests();
     const Report report;
     const char* shards = std::getenv("GTEST_TOTAL_SHARDS");

@@ -131,9 +131,12 @@ TEST_F(Web, ARedirectLeadsToTheWebAndNowhereElse) {
         EXPECT_FALSE(elsewhere.wasReached()) << scheme;
     }
 
+    // The listener answers nothing, so the request ends only when the listener lets go of it. A loaded machine
+    // may take its time to connect.
     server.on("/web", {.status = 302, .headers = {{"Location", fmt::format("http://127.0.0.1:{}/", elsewhere.port)}}});
-    fetch({.url = server.url("/web"), .timeout = 0.5});
-    EXPECT_TRUE(elsewhere.wasReached()) << "the listener hears nothing";
+    Http::send({.url = server.url("/web"), .timeout = 60}, nullptr, [](const HttpResponse&) {});
+    EXPECT_TRUE(waitUntil([&] { return elsewhere.wasReached(); }, 30)) << "the listener hears nothing";
+    finishRequests();
 }
 
 TEST_F(Web, ARedirectLoopEndsAfterFiveHops) {
