@@ -40,6 +40,18 @@ TEST(LocalStore, WhatWasFlushedSurvivesACrashAndTheRestDoesNot) {
     EXPECT_EQ(LocalStore::open("Gone").size(), 0U);
 }
 
+TEST(LocalStore, AClearedStoreIsEmptyAtOnceAndItsSizeCountsNamesAndValues) {
+    store("Settings", "a", "value");
+    const size_t shortName = LocalStore::open("Settings").size();
+    EXPECT_GT(shortName, 0U);
+    LocalStore::open("Settings").clear();
+    EXPECT_EQ(LocalStore::open("Settings").data(), Value::Map());
+    EXPECT_EQ(LocalStore::open("Settings").size(), 0U);
+
+    store("Settings", "abc", "value");
+    EXPECT_EQ(LocalStore::open("Settings").size(), shortName + 2);
+}
+
 TEST(LocalStore, ClosingTheAppFlushes) {
     inEarlierRun([] {
         store("Settings", "old", 1);
