@@ -43,8 +43,9 @@ std::map<std::string, std::string> readFields(std::string_view text) {
     return {fields.begin(), fields.end()};
 }
 
-/// Left to itself, the library refuses a form of more than 8 KiB.
-httplib::Request withContent(httplib::Request request, const httplib::ContentReader& read) {
+/// Left to itself, the library refuses a form of more than 8 KiB. `isWhole` tells whether the body ended where its
+/// form did: a multipart body without its closing boundary is cut short.
+httplib::Request withContent(httplib::Request request, const httplib::ContentReader& read, bool& isWhole) {
     std::string* content = &request.body;
     const auto append = [&](const char* bytes, std::size_t count) {
         content->append(bytes, count);
@@ -54,7 +55,7 @@ httplib::Request withContent(httplib::Request request, const httplib::ContentRea
         content = &request.files.emplace(part.name, part)->second.content;
         return true;
     };
-    request.is_multipart_form_data() ? read(beginPart, append) : read(append);
+    isWhole = request.is_multipart_form_data() ? read(beginPart, append) : read(append);
     return request;
 }
 
@@ -115,7 +116,16 @@ LoopbackServer::LoopbackServer(Scheme scheme) : _state(std::make_unique<State>()
     };
     server.Get(".*", serve).Delete(".*", serve);
     server.Post(".*", [serve](const httplib::Request& request, httplib::Response& response,
-                              const httplib::ContentReader& read) { serve(withContent(request, read), response); });
+                              const httplib::ContentReader& read) {
+        bool isWhole = false;
+        const httplib::Request whole = withContent(request, read, isWhole);
+        if (!isWhole) {
+            // As a real server does with a body it cannot read to its end.
+            response.status = 400;
+            return;
+        }
+        serve(whole, response);
+    });
     server.set_keep_alive_max_count(1); // an idle connection would delay the stop
     _state->root =
         fmt::format("{}://{}:{}", scheme == Scheme::HTTPS ? "https" : "http", HOST, server.bind_to_any_port(HOST));

@@ -42,9 +42,11 @@ TEST_F(Web, MethodsBodiesAndHeadersArrive) {
     MultipartForm form;
     form.addField("note", "two\r\nlines");
     form.addFile("media[]", "a\"\r\n.jpeg", "image/jpeg", std::string("\xff\0\xd8", 3));
+    server.on("/", {});
 
     fetch({.url = server.url(), .method = "POST", .body = "a=b%20c", .headers = {{"Authorization", "me"}}});
-    fetch({.url = server.url(), .method = "POST", .contentType = form.contentType(), .body = form.body()});
+    EXPECT_TRUE(
+        fetch({.url = server.url(), .method = "POST", .contentType = form.contentType(), .body = form.body()}).ok());
     fetch({.url = server.url("/?id=4"), .method = "DELETE"});
 
     auto requests = server.requests();
