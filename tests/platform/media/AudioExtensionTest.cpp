@@ -113,4 +113,26 @@ TEST_F(MusicExtension, AnIndexPastTheLastSongIsRefusedByEveryCall) {
     EXPECT_GT(SimulatedOutput::current().takePeak(), 0.4);
 }
 
+TEST_F(MusicExtension, TheSongIsAsLoudAsAskedUpToFullAndAPauseAtOnceKeepsItSilent) {
+    makeMusicFile("half.wav", {.seconds = 3, .wave = [](double) { return 0.5; }});
+    call("refreshSoundItemList");
+
+    for (const auto& [volume, peak] : {std::pair(0.5, 0.25), std::pair(1.0, 0.5), std::pair(2.0, 0.5)}) {
+        call("setVolume", {volume});
+        ASSERT_TRUE(call("playSound", {0}).toBool());
+        advance(0.5);
+        SimulatedOutput::current().takePeak();
+        advance(0.2);
+        EXPECT_NEAR(SimulatedOutput::current().takePeak(), peak, 0.01) << volume;
+    }
+
+    call("playSound", {0});
+    call("pauseSound");
+    advance(0.5);
+    EXPECT_EQ(SimulatedOutput::current().takePeak(), 0);
+    call("resumeSound");
+    advance(0.5);
+    EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.5, 0.01);
+}
+
 } // namespace
