@@ -64,7 +64,26 @@ void writeMonoWav(const std::filesystem::path& file, const std::vector<double>& 
 
 std::vector<std::string> encoderOptions(const Music& music) {
     std::vector<std::string> options;
-    if (!music.cover.empty()) {
+    if (!music.cover.empty() && !music.backCover.empty()) {
+        options = {"-i",
+                   music.backCover,
+                   "-i",
+                   music.cover,
+                   "-map",
+                   "0",
+                   "-map",
+                   "1",
+                   "-map",
+                   "2",
+                   "-c:v",
+                   "copy",
+                   "-disposition:v",
+                   "attached_pic",
+                   "-metadata:s:v:0",
+                   "comment=Cover (back)",
+                   "-metadata:s:v:1",
+                   "comment=Cover (front)"};
+    } else if (!music.cover.empty()) {
         options = {"-i", music.cover, "-map", "0", "-map", "1", "-c:v", "copy", "-disposition:v", "attached_pic"};
     }
     for (const auto& [name, value] :

@@ -17,6 +17,8 @@ struct Music {
     std::string album;
     /// A picture to embed as the cover.
     std::filesystem::path cover;
+    /// A picture to embed before the cover, as its back.
+    std::filesystem::path backCover;
     /// More output options for the `ffmpeg` program, such as "-ar 48000 -ac 1".
     std::string options;
     /// The sample at a time in seconds, for both channels.

@@ -2,6 +2,8 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
+#include "platform/display/Bitmap.h"
+#include "platform/storage/Files.h"
 #include "support/MusicFiles.h"
 #include "support/TestEnvironment.h"
 
@@ -114,6 +116,22 @@ TEST(MusicLibrary, ProtectedSongsAreListedAsSuch) {
 
     const auto isProtected = testing::Field(&LibrarySong::isProtected, true);
     EXPECT_THAT(listSongs({musicFolder()}), ElementsAre(isProtected, isProtected, isProtected));
+}
+
+TEST(MusicLibrary, TheFrontCoverIsShownWhereverItLies) {
+    const auto picture = [](const char* name, std::uint32_t colour) {
+        const Bytes png = Bitmap(8, 8, colour).encodePng();
+        writeFile(scratchFolder() / name, std::string(png.begin(), png.end()));
+        return scratchFolder() / name;
+    };
+    const auto front = picture("front.png", 0xFF2060C0);
+    const auto back = picture("back.png", 0xFFC06020);
+    for (const char* name : {"a.mp3", "b.flac"}) {
+        const Bitmap cover =
+            LibrarySong::read(makeMusicFile(name, {.seconds = 1, .cover = front, .backCover = back})).cover();
+        ASSERT_EQ(cover.width, 8) << name;
+        EXPECT_EQ(cover.pixel(4, 4), 0xFF2060C0) << name;
+    }
 }
 
 } // namespace
