@@ -63,6 +63,11 @@ TEST_F(Playing, ChannelsAddUpUnderTheirVolumesAndPansAndTheGlobalVolume) {
     first->stop();
     advanceFrames(2);
     EXPECT_THAT(latestFrame(), frameIs(0, 0.3));
+
+    Mixer::current().setVolume(1);
+    steady(-0.9)->play(0, 0, {.volume = 2});
+    advanceFrames(2);
+    EXPECT_THAT(latestFrame(), frameIs(-1, -1)) << "and so is the sum below";
 }
 
 TEST_F(Playing, LoopsJoinWithoutAGapAndEndAtTheirCount) {
