@@ -1,3 +1,4 @@
+#include "platform/device/Device.h"
 #include "platform/device/GameInput.h"
 #include "platform/device/InstanceLock.h"
 #include "platform/device/Options.h"
@@ -76,6 +77,10 @@ TEST(Window, MapsFingersThroughItsBarsAndFollowsTheFocus) {
     send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 70, .x = 0.5F, .y = 0.25F}});
     send({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 71, .x = 0.375F, .y = 0.5F}});
     EXPECT_THAT(fingers, ElementsAre(Point{180, 160}, Point{80, 320}));
+    // The mouse is a touch of its own beside the fingers.
+    send(
+        {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 200, .y = 240}});
+    EXPECT_THAT(fingers, ElementsAre(Point{180, 160}, Point{80, 320}, Point{180, 480}));
 
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
     EXPECT_FALSE(Runtime::current().isActive());
@@ -84,12 +89,50 @@ TEST(Window, MapsFingersThroughItsBarsAndFollowsTheFocus) {
     EXPECT_FALSE(send({.type = SDL_QUIT}));
 }
 
+TEST(Window, ReadsDigitKeysAsTheirDigits) {
+    Stage* stage = startEngine();
+    Window window;
+    std::string typed;
+    Runtime::current().addEventListener(KeyboardEvent::KEY_DOWN, stage,
+                                        [&](KeyboardEvent& event) { typed += static_cast<char>(event.keyCode); });
+    for (const auto& [place, key] : {std::pair(SDL_SCANCODE_1, SDLK_1),
+                                     {SDL_SCANCODE_5, SDLK_5},
+                                     {SDL_SCANCODE_9, SDLK_9},
+                                     {SDL_SCANCODE_0, SDLK_0}}) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = place, .sym = key}}};
+        SDL_PushEvent(&event);
+    }
+    window.pumpEvents();
+    EXPECT_EQ(typed, "1590");
+}
+
+TEST(Device, ATabletIsOneWhoseLongerSideIsFiveInchesOrMore) {
+    const std::tuple<int, int, double, bool> cases[] = {
+        {720, 1280, 320, false}, {900, 1600, 320, true}, {900, 1599, 320, false}, {1600, 900, 320, true}};
+    for (const auto& [width, height, dpi, isTablet] : cases) {
+        Device::current().screen = {width, height, dpi};
+        EXPECT_EQ(Device::current().isTablet(), isTablet) << width << "x" << height;
+    }
+}
+
+TEST(Device, SpeaksTheSystemsLanguageAndTellsChineseByItsRegion) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_HK.UTF-8", "zh-TW"}, {"zh_TW", "zh-TW"},    {"zh_MO", "zh-TW"}, {"zh_CN.UTF-8", "zh-CN"},
+        {"zh_SG", "zh-CN"},       {"de_DE.UTF-8", "de"}, {"C", "en"}};
+    for (const auto& [locale, language] : cases) {
+        inEarlierRun([&] {
+            setenv("LC_ALL", locale, 1);
+            EXPECT_EQ(Device::current().language, language) << locale;
+        });
+    }
+}
+
 TEST(GameInput, MirrorsAControllerThatIsPluggedInAndOut) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     GameInput& input = GameInput::current();
     advanceFrames();
     const std::size_t realDevices = input.devices().size();
-    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 0);
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 1);
     advanceFrames();
     ASSERT_EQ(input.devices().size(), realDevices + 1);
 
@@ -101,11 +144,26 @@ TEST(GameInput, MirrorsAControllerThatIsPluggedInAndOut) {
     advanceFrames();
     EXPECT_NEAR(device->sampleInterval, 500 + frame, 1e-6);
 
+    int changes = 0;
+    device->controls.at(3)->addEventListener(Event::CHANGE, device, [&] { ++changes; });
+    SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+    SDL_JoystickSetVirtualButton(joystick, 1, SDL_PRESSED);
+    advanceFrames();
+    EXPECT_EQ(device->controls.at(3)->value(), 0) << "a controller that is not enabled plays nothing";
     device->enabled = true;
-    SDL_JoystickSetVirtualButton(SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index)), 1, SDL_PRESSED);
     advanceFrames();
     EXPECT_EQ(device->controls.at(3)->id, "BUTTON_3");
     EXPECT_EQ(device->controls.at(3)->value(), 1);
+    EXPECT_EQ(changes, 1);
+
+    // The pad's four directions follow the buttons: up, down, left, right.
+    SDL_JoystickSetVirtualHat(joystick, 0, SDL_HAT_UP);
+    advanceFrames();
+    std::vector<double> pad;
+    for (int control = 6; control < 10; ++control) {
+        pad.push_back(device->controls.at(control)->value());
+    }
+    EXPECT_THAT(pad, ElementsAre(1, 0, 0, 0));
 
     SDL_JoystickDetachVirtual(index);
     advanceFrames();
