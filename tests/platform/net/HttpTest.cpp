@@ -67,6 +67,10 @@ TEST_F(Web, AnAnswerThatIsTooLongOrTooLateFails) {
     server.on("/", {.body = std::string(1001, 'x')});
     EXPECT_TRUE(fetch({.url = server.url(), .maxAnswerSize = 1001}).ok());
     EXPECT_THAT(fetch({.url = server.url(), .maxAnswerSize = 1000}), FieldsAre(0, _, "", "The answer is too long"));
+    // A long answer arrives in many pieces, and the limit is on all of them together.
+    server.on("/long", {.body = std::string(300'001, 'x')});
+    EXPECT_TRUE(fetch({.url = server.url("/long"), .maxAnswerSize = 300'001}).ok());
+    EXPECT_EQ(fetch({.url = server.url("/long"), .maxAnswerSize = 300'000}).error, "The answer is too long");
 
     server.hold();
     EXPECT_THAT(fetch({.url = server.url(), .timeout = 0.05}).error, HasSubstr("Timeout"));
