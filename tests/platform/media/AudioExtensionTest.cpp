@@ -125,6 +125,12 @@ TEST_F(MusicExtension, TheSongIsAsLoudAsAskedUpToFullAndAPauseAtOnceKeepsItSilen
         advance(0.2);
         EXPECT_NEAR(SimulatedOutput::current().takePeak(), peak, 0.01) << volume;
     }
+    // A change reaches the song that plays.
+    call("setVolume", {0.5});
+    advance(0.2);
+    SimulatedOutput::current().takePeak();
+    advance(0.2);
+    EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.25, 0.01);
 
     call("playSound", {0});
     call("pauseSound");
@@ -132,7 +138,7 @@ TEST_F(MusicExtension, TheSongIsAsLoudAsAskedUpToFullAndAPauseAtOnceKeepsItSilen
     EXPECT_EQ(SimulatedOutput::current().takePeak(), 0);
     call("resumeSound");
     advance(0.5);
-    EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.5, 0.01);
+    EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.25, 0.01) << "the next song keeps the volume";
 }
 
 } // namespace
