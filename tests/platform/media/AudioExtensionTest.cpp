@@ -1,4 +1,5 @@
 #include "platform/media/AudioExtension.h"
+#include "platform/media/MusicPlayer.h"
 
 #include "support/MusicFiles.h"
 #include "support/SimulatedAudio.h"
@@ -139,6 +140,20 @@ TEST_F(MusicExtension, TheSongIsAsLoudAsAskedUpToFullAndAPauseAtOnceKeepsItSilen
     call("resumeSound");
     advance(0.5);
     EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.25, 0.01) << "the next song keeps the volume";
+}
+
+TEST(MusicPlayer, AFinishedSongReachesItsListedLengthUnlessMoreThanTheEncodersPaddingIsMissing) {
+    const LibrarySong heard = LibrarySong::read(makeMusicFile("one.wav", {.seconds = 1}));
+    ASSERT_DOUBLE_EQ(heard.duration, 1);
+    for (const auto& [listed, position] : {std::pair(1.24, 1.24), std::pair(1.26, 1.0)}) {
+        LibrarySong song = heard;
+        song.duration = listed;
+        MusicPlayer player;
+        ASSERT_TRUE(player.play(song));
+        advance(1.5);
+        ASSERT_TRUE(player.hasEnded());
+        EXPECT_DOUBLE_EQ(player.position(), position) << listed;
+    }
 }
 
 } // namespace
