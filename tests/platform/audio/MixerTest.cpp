@@ -82,7 +82,9 @@ TEST_F(Playing, LoopsJoinWithoutAGapAndEndAtTheirCount) {
 
         output.startRecording();
         const auto channel = make<Sound>(AudioData(file))->play(100, 3);
-        advance(3 * seconds + 0.5);
+        ASSERT_TRUE(advanceUntil([&] { return channel->hasEnded(); }, 3 * seconds + 1));
+        EXPECT_DOUBLE_EQ(channel->position(), 100 + 3 * (seconds * 1000 - 100)) << "it ends once all of it is heard";
+        advance(0.5);
 
         ASSERT_GT(output.recording().size(), wanted.size());
         EXPECT_TRUE(std::equal(wanted.begin(), wanted.end(), output.recording().begin()));

@@ -87,6 +87,10 @@ TEST_F(MusicExtension, PcmOnlyInTheGamesOwnFormat) {
         EXPECT_THAT(takeStatuses(), ElementsAre(LoadStatus::LOAD_PCM_UNSUPPORTED_FILE));
     }
     EXPECT_TRUE(extract(0));
+    while (givesPcm()) {
+    }
+    EXPECT_EQ(status(), EXTRACT_COMPLETE_STATUS);
+    EXPECT_THAT(takeStatuses(), ElementsAre(LoadStatus::LOAD_PCM_DATA_COMPLETED));
 }
 
 TEST_F(MusicExtension, AnIndexPastTheLastSongIsRefusedByEveryCall) {
