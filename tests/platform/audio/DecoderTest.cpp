@@ -1,3 +1,4 @@
+#include "platform/audio/PcmStream.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/SpectrumAnalyser.h"
 #include "platform/core/Files.h"
@@ -80,6 +81,26 @@ TEST(Decoder, ExtractingFromAnywhereGivesTheSamplesOfAStraightRun) {
         EXPECT_EQ(sound->extract(slice, std::ssize(whole) / 2 - 10).size(), 20U);
         EXPECT_THAT(sound->extract(slice, 99999999), testing::IsEmpty());
     }
+}
+
+TEST(Decoder, AStreamReadInPiecesOfAnySizeGivesEverySampleInOrder) {
+    // Longer than the stream's buffer, so that pieces run over its end.
+    constexpr double SECONDS = 4;
+    PcmStream stream(AudioData(makeMusicFile("long.wav", {.seconds = SECONDS, .wave = sweep})));
+    std::vector<float> samples;
+    std::vector<float> piece;
+    for (std::size_t frames = 1000; !stream.isExhausted(); frames = frames % 7919 + 1000) {
+        stream.waitFor(frames, 1);
+        piece.resize(std::min(frames, stream.available()) * pcm::CHANNELS);
+        stream.read(piece);
+        samples.insert(samples.end(), piece.begin(), piece.end());
+    }
+    ASSERT_EQ(framesIn(samples), SECONDS * pcm::SAMPLE_RATE);
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        wrong += std::abs(samples[i] - sweep(static_cast<double>(i / 2) / pcm::SAMPLE_RATE)) > 1e-3 ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, 0U);
 }
 
 TEST(SpectrumAnalyser, AgreesWithTheTransformWorkedOutByHand) {
