@@ -30,9 +30,13 @@ TEST(Options, AreReadWithTheirDefaults) {
 }
 
 TEST(Options, ABadOneGivesOneLineAndStatusTwo) {
-    const std::vector<const char*> cases[] = {
-        {"--louder"}, {"--screen", "720x1280"}, {"--screen", "0x0@320"}, {"--music", "/no/such/folder"}, {"--data-dir"},
-        {"song.mp3"}};
+    const std::vector<const char*> cases[] = {{"--louder"},
+                                              {"--screen", "720x1280"},
+                                              {"--screen", "0x0@320"},
+                                              {"--screen", "720x1280@320dpi"},
+                                              {"--music", "/no/such/folder"},
+                                              {"--data-dir"},
+                                              {"song.mp3"}};
     for (const auto& arguments : cases) {
         const std::size_t linesBefore = traces().size();
         EXPECT_EQ(std::get<int>(parse(arguments)), 2) << arguments[0];
