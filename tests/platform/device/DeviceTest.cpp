@@ -1,9 +1,12 @@
 #include "platform/device/Device.h"
+#include "platform/device/Application.h"
 #include "platform/device/GameInput.h"
 #include "platform/device/InstanceLock.h"
 #include "platform/device/Options.h"
 #include "platform/device/Window.h"
 #include "platform/display/Graphics.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/LocalStore.h"
 #include "support/Driver.h"
 
 #include <SDL2/SDL.h>
@@ -42,6 +45,20 @@ TEST(Options, ABadOneGivesOneLineAndStatusTwo) {
         EXPECT_EQ(std::get<int>(parse(arguments)), 2) << arguments[0];
         EXPECT_EQ(traces().size(), linesBefore + 1);
     }
+}
+
+TEST(Application, ClosingTheWindowSavesWhatWasNotYetSaved) {
+    const std::filesystem::path dataFolder = scratchFolder() / "data";
+    const std::filesystem::path music = musicFolder();
+    const std::vector<const char*> arguments = {"cadenzo", "--data-dir", dataFolder.c_str(), "--music", music.c_str()};
+    const int status = runApplication(static_cast<int>(arguments.size()), arguments.data(), [] {
+        LocalStore::open("Settings").set("volume", 35);
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        return make<Object>();
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(Database(dataFolder / "stores.db").read("store:Settings", "volume"));
 }
 
 TEST(InstanceLock, ALaterStartHandsItsAddressToTheFirst) {
