@@ -40,6 +40,23 @@ TEST(JugglerTween, RepeatsBackAndForthThenHandsOver) {
     EXPECT_TRUE(juggler.contains(tween->nextTween));
 }
 
+TEST(JugglerTween, RepeatsForEverWithAPauseBetweenRuns) {
+    Juggler juggler;
+    Quad quad(1, 1);
+    const auto tween = make<Tween>(&quad, 1);
+    tween->animate("x", 10);
+    tween->repeatCount = 0;
+    tween->repeatDelay = 0.5;
+    juggler.add(tween);
+    std::vector<double> everyQuarterSecond;
+    while (everyQuarterSecond.size() < 13) {
+        juggler.advanceTime(0.25);
+        everyQuarterSecond.push_back(quad.x());
+    }
+    EXPECT_THAT(everyQuarterSecond, testing::ElementsAre(2.5, 5, 7.5, 10, 10, 10, 2.5, 5, 7.5, 10, 10, 10, 2.5));
+    EXPECT_TRUE(juggler.contains(tween));
+}
+
 TEST(Juggler, DropsWhatBelongsToTheDeadAndOutlivesAThrow) {
     Juggler juggler;
     auto quad = make<Quad>(1, 1);
