@@ -10,8 +10,10 @@ namespace {
 
 struct Counter : EventDispatcher {
     void count() { ++calls; }
+    EventDispatcher* bubbleParent() const override { return parent; }
     int calls = 0;
     Ref<Counter> child;
+    Counter* parent = nullptr;
 };
 
 TEST(Ownership, WhatLeavesItsOwnerLivesUntilTheFrameEnds) {
@@ -67,6 +69,22 @@ TEST(Events, ListenersCanChangeDuringADispatch) {
     source.dispatchEventWith("ping");
     source.dispatchEventWith("ping");
     EXPECT_THAT((std::vector{twice.calls, removed.calls, late.calls}), ElementsAre(2, 0, 1));
+}
+
+TEST(Events, BubbleUpToWhereAListenerStopsThem) {
+    Counter outer, middle, inner;
+    inner.parent = &middle;
+    middle.parent = &outer;
+    // The rest of the stopping object's own listeners still hear it.
+    middle.addEventListener("tap", &middle, [](Event& event) { event.stopPropagation(); });
+    for (Counter* each : {&outer, &middle, &inner}) {
+        each->addEventListener("tap", each, &Counter::count);
+    }
+
+    inner.dispatchEventWith("tap", true);
+    EXPECT_THAT((std::vector{inner.calls, middle.calls, outer.calls}), ElementsAre(1, 1, 0));
+    inner.dispatchEventWith("tap");
+    EXPECT_THAT((std::vector{inner.calls, middle.calls, outer.calls}), ElementsAre(2, 1, 0));
 }
 
 TEST(Events, TheFrameGoesOnAfterAListenerThrows) {
