@@ -32,11 +32,15 @@ TEST(JugglerTween, RepeatsBackAndForthThenHandsOver) {
     tween->repeatCount = 2;
     tween->reverse = true;
     tween->nextTween = make<Tween>(&quad, 1);
+    int completions = 0;
+    tween->onComplete = [&] { ++completions; };
     juggler.add(tween);
     juggler.advanceTime(1.25);
     EXPECT_DOUBLE_EQ(quad.x(), 7.5);
+    EXPECT_EQ(completions, 0);
     juggler.advanceTime(1);
     EXPECT_EQ(quad.x(), 0);
+    EXPECT_EQ(completions, 1);
     EXPECT_TRUE(juggler.contains(tween->nextTween));
 }
 
@@ -55,6 +59,23 @@ TEST(JugglerTween, RepeatsForEverWithAPauseBetweenRuns) {
     }
     EXPECT_THAT(everyQuarterSecond, testing::ElementsAre(2.5, 5, 7.5, 10, 10, 10, 2.5, 5, 7.5, 10, 10, 10, 2.5));
     EXPECT_TRUE(juggler.contains(tween));
+}
+
+TEST(Juggler, RepeatsACallForEverUntilItsOwnerGoes) {
+    Juggler juggler;
+    auto owner = make<Quad>(1, 1);
+    int calls = 0;
+    DelayedCall* call = juggler.delayCall(owner, 0.5, [&] { ++calls; });
+    call->repeatCount = 0;
+    juggler.advanceTime(1.75);
+    EXPECT_EQ(calls, 3);
+    juggler.advanceTime(0.25);
+    EXPECT_EQ(calls, 4);
+    owner = nullptr;
+    Object::collect();
+    juggler.advanceTime(1);
+    EXPECT_EQ(calls, 4);
+    EXPECT_FALSE(juggler.contains(call));
 }
 
 TEST(Juggler, DropsWhatBelongsToTheDeadAndOutlivesAThrow) {
