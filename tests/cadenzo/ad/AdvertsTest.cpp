@@ -165,6 +165,8 @@ TEST_F(Adverts, AnAdvertSilencesTheGameWithoutTouchingTheSetting) {
 TEST_F(Adverts, ABannerThatLoadsWhileAdvertsAreOffIsHidden) {
     installSoftware();
     start(true);
+    // A type that no network offers would go to the video network instead.
+    fixRandomDraws(0.9);
     manager->showAd("AM_BANNER");
     admob->report("onAdLoaded");
     EXPECT_TRUE(manager->isVisible());
