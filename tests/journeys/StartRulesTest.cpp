@@ -9,6 +9,7 @@
 #include "platform/storage/Files.h"
 #include "support/Game.h"
 #include "support/Plays.h"
+#include "support/SimulatedAudio.h"
 #include "vantor/display/locale/LocaleManager.h"
 #include "vantor/sound/SoundManager.h"
 
@@ -109,6 +110,16 @@ TEST(World, LeadsFromTheMenuToItsScreensAndBack) {
     tap(find<SongListScreen>()->btnBack());
     advance(3);
     EXPECT_TRUE(shows<MainScreen>() && !shows<SongListScreen>());
+}
+
+TEST(World, PlaysANewPlayersMusicAtAThirdOfItsLoudness) {
+    startGame();
+    // A steady tone, with the only note far on so that nothing else sounds.
+    startPlay(chartedSong({11}, {.seconds = 14, .wave = [](double) { return 0.8; }}), modeOf());
+    advance(2);
+    SimulatedOutput::current().takePeak();
+    advance(1);
+    EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.8 * 0.35, 0.005);
 }
 
 TEST(World, IsSilentInTheBackgroundAndRemembersTheMute) {
