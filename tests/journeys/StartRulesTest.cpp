@@ -6,6 +6,7 @@
 #include "cadenzo/game/TutorialScript.h"
 #include "platform/core/Files.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "support/Game.h"
 #include "support/Plays.h"
@@ -120,6 +121,21 @@ TEST(World, PlaysANewPlayersMusicAtAThirdOfItsLoudness) {
     SimulatedOutput::current().takePeak();
     advance(1);
     EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.8 * 0.35, 0.005);
+}
+
+TEST(World, WarnsOfProgressThatCannotBeSavedOnlyOnceThePlayIsOver) {
+    constexpr const char* WARNING = "Cannot save personal records.";
+    startGame();
+    startPlay(chartedSong({2, 3}, {.seconds = 6}), modeOf());
+    Database::onCannotSave(); // as the store does when a write fails
+    ScriptedPlayer player;
+    bool isWarnedInThePlay = false;
+    player.onFrame = [&] { isWarnedInThePlay = isWarnedInThePlay || showsText(WARNING); };
+    ASSERT_TRUE(player.playToTheEnd());
+    advance(3);
+    EXPECT_FALSE(isWarnedInThePlay || showsText(WARNING));
+    leaveResult();
+    EXPECT_TRUE(advanceUntil([&] { return showsText(WARNING); }));
 }
 
 TEST(World, IsSilentInTheBackgroundAndRemembersTheMute) {
