@@ -462,6 +462,25 @@ TEST_F(RareNote, ATripleStaysAtTheLineForItsThreeTaps) {
     EXPECT_FALSE(play->hasBeatOnTrack());
 }
 
+TEST_F(RareNote, AnUnlimitedNoteAsksForThreeTapsAndLetsTheRestGoUncounted) {
+    // Where late notes are only missed, rather than freezing the play.
+    play->gameMode()->isNewMode = false;
+    // Five hits on offer each time: two of them taken, then three.
+    for (const int taps : {2, 3}) {
+        const Ref<BaseBeatAnchor> each = taps == 2 ? note : play->gameMode()->createBeatAnchor({}, false);
+        each->setTappingBeat(5, 100, 1, 1, 1, 0.2, 0.1, 100);
+        play->addAnchorToTrack({}, each, 0, 0);
+        ASSERT_TRUE(advanceUntil([&] { return each->elapseDuration() >= 1; }));
+        for (int tap = 0; tap < taps; ++tap) {
+            ScriptedPlayer::tapLane(0);
+            advance(0.15);
+        }
+        ASSERT_TRUE(advanceUntil([this] { return !play->hasBeatOnTrack(); }));
+    }
+    EXPECT_THAT(counts(), ElementsAre(5, 0, 0, 3, 0));
+    EXPECT_EQ(stat->totalUnlimitedMiss(), 2U);
+}
+
 TEST_F(RareNote, ALongNoteScoresWhileItIsHeld) {
     note->setDisplay(true, false, false, false);
     note->setLongBeat(300, 0.5, 0, 1.5, 0.2, 0.1, 1300);
