@@ -54,6 +54,20 @@ protected:
         }
         return fmt::format("{}", fmt::join(counted, " and "));
     }
+    /// The word that rises from the lanes for the latest hit, or empty.
+    static std::string shownWord() {
+        const FrameResource& art = FrameResource::instance();
+        const std::pair<const Texture*, const char*> words[] = {{art.accuracy_texture_text_perfect, "Perfect"},
+                                                                {art.accuracy_texture_text_nice, "Nice"},
+                                                                {art.accuracy_texture_text_ok, "OK"}};
+        std::string shown;
+        for (const Image* picture : findAll<Image>(CoreScript::PLANE_EFFECT)) {
+            for (const auto& [texture, word] : words) {
+                shown += picture->texture() == texture ? word : "";
+            }
+        }
+        return shown;
+    }
     /// From the frame in which the next note shows on its lane to the one in which it reaches the line.
     double secondsToTheLineOfTheNextNote() const {
         const auto newNote = [this]() -> const BaseBeatAnchor* {
@@ -114,6 +128,9 @@ TEST_F(Play, EachJudgementReachesItsBorderOnBothSidesOfTheLine) {
     start(chartedSong(beatTimes, {.seconds = 14}));
     for (const auto& [fromLine, counted] : taps) {
         EXPECT_EQ(countedFor(fromLine), counted) << fromLine << " s from the line";
+        if (counted != "Mistake") {
+            EXPECT_EQ(shownWord(), counted.substr(0, counted.find(' '))) << fromLine << " s from the line";
+        }
     }
 }
 
