@@ -2,6 +2,7 @@
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "cadenzo/desk/screens/GameScreen.h"
 #include "cadenzo/game/hierachy/BaseGameTrack.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Files.h"
@@ -395,6 +396,20 @@ TEST_F(Play, BackFromTheAnalysisScreenCostsNothingAndLetsTheScreenSleep) {
     EXPECT_FALSE(Device::current().keepsScreenAwake());
     EXPECT_EQ(profile()->getCoin()->balance(), 25);
     EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_rank, RANK_UNKNOWN);
+}
+
+TEST_F(Play, TheAnalysisNamesTheSongAndItsLevelAndOffersReadyOnceItIsDone) {
+    const auto song = librarySong("new.wav", {.title = "Tide"});
+    const auto mode = modeOf(BaseGameMode::CODE_DIFFICULTY_HARD);
+    world()->showPlay(make<CoreScript>(world()->gameScreen(), song.get(), mode.get()), true);
+    ASSERT_TRUE(advanceUntil([] { return showsText("Analyse a song"); }));
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Song:", "Tide", "Difficulty: Hard"}));
+    EXPECT_FALSE(findLabel("Ready!"));
+    ASSERT_TRUE(waitUntil([] {
+        advanceFrames();
+        return findLabel("Ready!") != nullptr;
+    }));
+    EXPECT_TRUE(findLabel("Back"));
 }
 
 TEST_F(Play, ReadyWithoutEnergyLeadsBackToTheMenu) {
