@@ -290,6 +290,9 @@ TEST_F(Play, AFreezeThatIsHitAtOnceIsForgiven) {
     beLate({{1, NaN}, {5, 0.3}});
     ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
     ScriptedPlayer::tapLane(player.lanes()[1]);
+    player.playFor(0.1);
+    EXPECT_EQ(play->numFreeze(), 0U);
+    EXPECT_EQ(play->numFreezeByMistake(), 0U);
     ASSERT_TRUE(player.playToTheEnd());
     EXPECT_EQ(play->numFreeze(), 1U);
     EXPECT_EQ(play->numFreezeByMistake(), 1U);
