@@ -27,7 +27,8 @@ TEST(StartUp, TheSplashFitsTheScreenAndStandsInItsMiddle) {
 
     EXPECT_NEAR(shown.x + shown.width / 2, screen.width / 2, 0.5);
     EXPECT_NEAR(shown.y + shown.height / 2, screen.height / 2, 0.5);
-    EXPECT_NEAR(std::max(shown.width / screen.width, shown.height / screen.height), 1, 1e-6) << testing::PrintToString(shown);
+    EXPECT_NEAR(std::max(shown.width / screen.width, shown.height / screen.height), 1, 1e-6)
+        << testing::PrintToString(shown);
 }
 
 TEST(StartUp, AnAppThatIsStreamedWaitsForItsLastByte) {
