@@ -7,7 +7,7 @@ using namespace vantor;
 
 namespace {
 
-TEST(ScreenNavigator, TheNextScreenComesOnlyOnceTheLeavingOneHasHidden) {
+TEST(ScreenNavigator, TheNextScreenComesOnceTheLeavingOneHasHiddenAndAScreenThatComesBackTakesTaps) {
     startThemedStage();
     const auto navigator = onStage(make<BaseScreenNavigator>());
     const auto first = make<BaseScreen>("first");
@@ -23,6 +23,11 @@ TEST(ScreenNavigator, TheNextScreenComesOnlyOnceTheLeavingOneHasHidden) {
     EXPECT_EQ(navigator->activeScreenID(), "first");
     advance(0.2);
     EXPECT_EQ(navigator->activeScreenID(), "second");
+
+    navigator->showScreen("first");
+    advanceFrames();
+    EXPECT_EQ(navigator->activeScreenID(), "first");
+    EXPECT_TRUE(first->touchable()) << "the screen that came back takes taps again";
 }
 
 } // namespace
