@@ -64,7 +64,12 @@ TEST_F(Drawing, PivotSignedScaleRotationAndSkewPlaceAnObject) {
     skewed->setPosition(100, 200);
     skewed->setSkewX(PI / 4);
 
+    Quad* stretched = add<Quad>(10, 10, WHITE);
+    stretched->setPosition(300, 300);
+    stretched->setHeight(40);
+
     EXPECT_EQ(mirrored->bounds(), (Rectangle{70, 100, 40, 10}));
+    EXPECT_EQ(stretched->bounds(), (Rectangle{300, 300, 10, 40}));
     expectPixels({{{72, 105}, RED},
                   {{108, 105}, RED},
                   {{112, 105}, BLACK},
