@@ -50,6 +50,8 @@ TEST_P(AnyText, AlignsWrapsAndTruncatesWithinItsBox) {
     view->setBoxWidth(350);
     EXPECT_NEAR(inkOnScreen().right(), 350, 3);
     EXPECT_NEAR(inkOnScreen().width, line.width, 4);
+    EXPECT_LE(inkOnScreen().bottom(), line.height);
+    EXPECT_GE(inkOnScreen().y, 0);
 
     view->setOverflow(Overflow::Wrap);
     view->setBoxWidth(line.width);
@@ -62,6 +64,7 @@ TEST_P(AnyText, AlignsWrapsAndTruncatesWithinItsBox) {
     view->setBoxWidth(100);
     EXPECT_LE(inkOnScreen().right(), 101);
     EXPECT_GT(inkOnScreen().width, 70);
+    EXPECT_LE(view->textSize().width, 100.5);
     EXPECT_EQ(view->textSize().height, line.height);
 }
 
