@@ -138,12 +138,14 @@ TEST_F(Buttons, SwitchesSteppersTabsAndDotsAnswerTaps) {
 
     const auto stepper = place<NumericStepper>({0, 100, 150, 40});
     stepper->incrementButton()->setLabel("+");
+    stepper->decrementButton()->setLabel("-");
     stepper->setMaximum(2);
     advanceFrames();
-    for (int times = 0; times < 3; ++times) {
-        tap("+");
+    for (const auto& [label, shown] :
+         {std::pair("+", "1"), {"+", "2"}, {"+", "2"}, {"-", "1"}, {"-", "0"}, {"-", "0"}}) {
+        tap(label);
+        EXPECT_EQ(stepper->textInput()->text(), shown) << "after " << label;
     }
-    EXPECT_EQ(stepper->textInput()->text(), "2");
 
     const auto tabs = place<TabBar>({0, 200, 300, 40});
     tabs->setDataProvider({{"One"}, {"Two"}});

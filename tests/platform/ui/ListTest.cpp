@@ -70,6 +70,9 @@ TEST_F(Lists, ATapSelectsAndTheSelectionStaysWithItsItem) {
     tap("Row 2");
     tap("Row 2");
     EXPECT_EQ(changes, 1);
+    for (const ItemRenderer* row : findAll<ItemRenderer>()) {
+        EXPECT_EQ(row->isSelected(), row->label() == "Row 2") << row->label();
+    }
     // A finger that trembles a little still taps; one that travels scrolls instead.
     press(middleOf(findLabel("Row 3")));
     moveTo(middleOf(findLabel("Row 3")) - Point{0, 6});
@@ -148,6 +151,14 @@ TEST_F(Lists, PulledBeyondItsStartItSpringsBack) {
     release();
     advance(1);
     EXPECT_EQ(list->verticalScrollPosition(), 0);
+}
+
+TEST_F(Lists, TheScrollBarThumbIsAsLongAsTheShareOfTheRowsInView) {
+    list->setScrollBarFactory([] { return make<SimpleScrollBar>(); });
+    show(10);
+    const auto* bar = find<SimpleScrollBar>(list);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->thumb()->height(), 300.0 * 300 / 500);
 }
 
 TEST_F(Lists, WheelNotchesAddUpAndStopAtTheEnd) {
