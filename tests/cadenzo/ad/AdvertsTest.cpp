@@ -181,6 +181,10 @@ TEST_F(Adverts, ARewardNeedsMoreThanFourFifthsOfARewardedVideo) {
     int rewards = 0;
     manager->addEventListener(AdNetworkManager::EVENT_COMPLETE_AN_INCENTIVE_VIDEO, manager, [&] { ++rewards; });
     EXPECT_FALSE(manager->showIncentiveAd(manager->incentiveAdIndex()));
+    // Offered when the mission opened, gone by the time the player starts it.
+    bool isOffered = true;
+    manager->addIncentiveFunc([&] { return std::exchange(isOffered, false); }, [] { FAIL() << "nothing to play"; });
+    EXPECT_FALSE(manager->showIncentiveAd(manager->incentiveAdIndex()));
     manager->addIncentiveFunc([] { return ChartBoostAdvertiser::CURRENT_ADVERTISER->hasIncentiveAd(); },
                               [] { FAIL(); });
     manager->addIncentiveFunc([] { return VungleAdvertiser::CURRENT_ADVERTISER->hasIncentiveAd(); },

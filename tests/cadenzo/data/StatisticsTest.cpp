@@ -133,6 +133,28 @@ TEST_F(Statistics, AResultClimbsToItsValues) {
     EXPECT_EQ(perfect->value() / perfect->maximum(), 0.875);
 }
 
+TEST_F(Statistics, AResultShowsTheShareOfEachJudgementAndOfTheMistakes) {
+    hit(120);
+    pass(60, [this] { stat->setTotalNice(stat->totalNice() + 1); });
+    pass(36, [this] { stat->setTotalOK(stat->totalOK() + 1); });
+    miss(24);
+    for (int mistake = 0; mistake < 12; ++mistake) {
+        stat->recordUserAction(false);
+    }
+    view->fromStatResult(stat);
+    std::vector<Ref<HorizontalBar>> bars;
+    for (const auto create : {&StatProxy::createPerfectBar, &StatProxy::createNiceBar, &StatProxy::createOKBar,
+                              &StatProxy::createMissBar, &StatProxy::createMistakeBar}) {
+        bars.push_back((*view.*create)(106, 16, -1));
+    }
+    advance(5);
+    std::vector<double> shares;
+    for (const HorizontalBar* bar : bars) {
+        shares.push_back(bar->value() / bar->maximum());
+    }
+    EXPECT_THAT(shares, testing::ElementsAre(0.5, 0.25, 0.15, 0.1, 0.05));
+}
+
 TEST_F(Statistics, AFailedCheckpointHoldsTheCompletionAtItsMark) {
     miss(90);
     EXPECT_FALSE(stat->isFailToPass()) << "the checkpoint has not come yet";

@@ -40,6 +40,13 @@ TEST(UnheardGamesService, ReportsItsFailuresAsUncaughtErrors) {
     EXPECT_THAT(takeUncaughtErrors(), ElementsAre("Refused."));
 }
 
+TEST_F(GamesService, GivesTheDevicesAttributionAndAdvertiserIds) {
+    native->answers["AttributionID"] = "attribution";
+    native->answers["AdvertiserID"] = "advertiser";
+    EXPECT_EQ(GooglePlayService::AttributionID(), "attribution");
+    EXPECT_EQ(GooglePlayService::AdvertiserID(), "advertiser");
+}
+
 TEST_F(GamesService, SignsInAndOutOnlyAfterSetUpAndOnlyWhenNeeded) {
     service->signIn();
     EXPECT_TRUE(traced("[ANE Google Play Games]: Need Setup."));

@@ -5,6 +5,8 @@
 #include "support/ThemedStage.h"
 #include "vantor/display/theme/DefaultTheme.h"
 
+#include <set>
+
 using namespace cadenzo;
 using namespace support;
 
@@ -89,10 +91,13 @@ TEST_F(Sounds, EverySoundThatTheGameNamesIsHeard) {
     for (const char* name : M::LOOP_LOADINGS) {
         sounds.emplace_back(manager->getSound(name));
     }
+    std::set<double> lengths;
     for (Sound* sound : sounds) {
         manager->playSoundOnTrack(SoundTrack::BGM_TRACK, sound);
         EXPECT_GT(level(), 0.1) << "the sound of " << sound->length() << " ms";
+        lengths.insert(sound->length());
     }
+    EXPECT_EQ(lengths.size(), sounds.size()) << "no two of them are the same sound";
 
     M::playLoadingBGM();
     advance(20);

@@ -111,6 +111,15 @@ TEST_F(Spectrum, AnMp3FileLosesItsLastPartialStepAndAMonoOneItsUpperBands) {
     EXPECT_EQ(listener.steps.at(84).size(), 16U);
 }
 
+TEST_F(Spectrum, ASoundOfWholeStepsKeepsItsLastStep) {
+    const auto sound = make<Mp3Sound>(&listener);
+    sound->loadFrom(make<Sound>(AudioData(makeMusicFile("a.wav", {.seconds = 2, .wave = swell}))));
+    spectrum->setTargetSound(sound);
+    runFrames();
+    EXPECT_THAT(listener.heard, ElementsAre("complete"));
+    EXPECT_EQ(listener.steps.size(), 84U);
+}
+
 TEST_F(Spectrum, AnMp3LoaderTakesOtherSoundsAndReportsFilesWithoutOne) {
     const auto mp3 = make<Mp3Sound>(&listener);
     Bytes little, big;

@@ -1,3 +1,4 @@
+#include "platform/core/Date.h"
 #include "platform/core/IntervalTimer.h"
 #include "platform/core/Strings.h"
 #include "support/TestEnvironment.h"
@@ -9,8 +10,10 @@ namespace {
 
 struct Counter : EventDispatcher {
     void count() { ++calls; }
+    EventDispatcher* bubbleParent() const override { return parent; }
     int calls = 0;
     Ref<Counter> child;
+    Counter* parent = nullptr;
 };
 
 TEST(Ownership, WhatLeavesItsOwnerLivesUntilTheFrameEnds) {
@@ -68,26 +71,62 @@ TEST(Events, ListenersCanChangeDuringADispatch) {
     EXPECT_THAT((std::vector{twice.calls, removed.calls, late.calls}), ElementsAre(2, 0, 1));
 }
 
+TEST(Events, BubbleUpToWhereAListenerStopsThem) {
+    Counter outer, middle, inner;
+    inner.parent = &middle;
+    middle.parent = &outer;
+    // The rest of the stopping object's own listeners still hear it.
+    middle.addEventListener("tap", &middle, [](Event& event) { event.stopPropagation(); });
+    for (Counter* each : {&outer, &middle, &inner}) {
+        each->addEventListener("tap", each, &Counter::count);
+    }
+
+    inner.dispatchEventWith("tap", true);
+    EXPECT_THAT((std::vector{inner.calls, middle.calls, outer.calls}), ElementsAre(1, 1, 0));
+    inner.dispatchEventWith("tap");
+    EXPECT_THAT((std::vector{inner.calls, middle.calls, outer.calls}), ElementsAre(2, 1, 0));
+}
+
 TEST(Events, TheFrameGoesOnAfterAListenerThrows) {
     Counter counter;
     Runtime::current().addEventListener(Event::ENTER_FRAME, &counter, [] { throw Error("boom"); });
     Runtime::current().addEventListener(Event::ENTER_FRAME, &counter, &Counter::count);
+    Runtime::current().addEventListener(Event::ENTER_FRAME, &counter, [&] { counter.calls += 10; });
     advanceFrames();
-    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(counter.calls, 11);
     EXPECT_THAT(takeUncaughtErrors(), ElementsAre("boom"));
 }
 
 TEST(IntervalTimer, TicksItsCountAndCompletes) {
-    Counter ticks, completions;
+    Counter ticks, completions, endlessTicks, endlessCompletions;
     IntervalTimer timer(100, 3);
+    IntervalTimer endless(100);
     timer.addEventListener(IntervalTimer::TIMER, &ticks, &Counter::count);
     timer.addEventListener(IntervalTimer::TIMER_COMPLETE, &completions, &Counter::count);
+    endless.addEventListener(IntervalTimer::TIMER, &endlessTicks, &Counter::count);
+    endless.addEventListener(IntervalTimer::TIMER_COMPLETE, &endlessCompletions, &Counter::count);
     timer.start();
+    endless.start();
     advance(0.25);
     EXPECT_EQ(ticks.calls, 2);
     advance(1);
     EXPECT_EQ(ticks.calls, 3);
     EXPECT_EQ(completions.calls, 1);
+    EXPECT_EQ(endlessTicks.calls, 12);
+    EXPECT_EQ(endlessCompletions.calls, 0);
+    EXPECT_TRUE(endless.running());
+}
+
+TEST(Date, ReadsTheCalendarOfTheDevicesZone) {
+    setenv("TZ", "EAST-8", 1);
+    const Date newYear = Date::fromUtc({.year = 2026, .month = 12, .day = 31, .hours = 20, .minutes = 30});
+    const CalendarTime utc = newYear.utc();
+    const CalendarTime local = newYear.local();
+    EXPECT_THAT((std::vector{utc.year, utc.month, utc.day, utc.hours}), ElementsAre(2026, 12, 31, 20));
+    EXPECT_THAT((std::vector{local.year, local.month, local.day, local.hours, local.weekday}),
+                ElementsAre(2027, 1, 1, 4, 5));
+    EXPECT_EQ(newYear.timezoneOffset(), -8 * 60);
+    EXPECT_EQ(Date::fromLocal({.year = 2027, .month = 1, .day = 1, .hours = 4, .minutes = 30}), newYear);
 }
 
 TEST(Numbers, IntegersCutTowardZeroAndWrap) {

@@ -32,12 +32,50 @@ TEST(JugglerTween, RepeatsBackAndForthThenHandsOver) {
     tween->repeatCount = 2;
     tween->reverse = true;
     tween->nextTween = make<Tween>(&quad, 1);
+    int completions = 0;
+    tween->onComplete = [&] { ++completions; };
     juggler.add(tween);
     juggler.advanceTime(1.25);
     EXPECT_DOUBLE_EQ(quad.x(), 7.5);
+    EXPECT_EQ(completions, 0);
     juggler.advanceTime(1);
     EXPECT_EQ(quad.x(), 0);
+    EXPECT_EQ(completions, 1);
     EXPECT_TRUE(juggler.contains(tween->nextTween));
+}
+
+TEST(JugglerTween, RepeatsForEverWithAPauseBetweenRuns) {
+    Juggler juggler;
+    Quad quad(1, 1);
+    const auto tween = make<Tween>(&quad, 1);
+    tween->animate("x", 10);
+    tween->repeatCount = 0;
+    tween->repeatDelay = 0.5;
+    juggler.add(tween);
+    std::vector<double> everyQuarterSecond;
+    while (everyQuarterSecond.size() < 13) {
+        juggler.advanceTime(0.25);
+        everyQuarterSecond.push_back(quad.x());
+    }
+    EXPECT_THAT(everyQuarterSecond, testing::ElementsAre(2.5, 5, 7.5, 10, 10, 10, 2.5, 5, 7.5, 10, 10, 10, 2.5));
+    EXPECT_TRUE(juggler.contains(tween));
+}
+
+TEST(Juggler, RepeatsACallForEverUntilItsOwnerGoes) {
+    Juggler juggler;
+    auto owner = make<Quad>(1, 1);
+    int calls = 0;
+    DelayedCall* call = juggler.delayCall(owner, 0.5, [&] { ++calls; });
+    call->repeatCount = 0;
+    juggler.advanceTime(1.75);
+    EXPECT_EQ(calls, 3);
+    juggler.advanceTime(0.25);
+    EXPECT_EQ(calls, 4);
+    owner = nullptr;
+    Object::collect();
+    juggler.advanceTime(1);
+    EXPECT_EQ(calls, 4);
+    EXPECT_FALSE(juggler.contains(call));
 }
 
 TEST(Juggler, DropsWhatBelongsToTheDeadAndOutlivesAThrow) {

@@ -122,6 +122,16 @@ TEST_F(Tweeners, PlayInATimelineThatRestartsFromItsFirstValues) {
     EXPECT_EQ(completions, 3);
 }
 
+TEST_F(Tweeners, AppendedTogetherPlaySideBySideAfterWhatIsThere) {
+    const auto timeline = make<Timeline>();
+    timeline->append(Tweener::to(quad, 1, {{"x", 10}}, linear()));
+    timeline->appendMultiple(
+        {Tweener::to(quad, 1, {{"y", 10}}, linear()), Tweener::to(quad, 2, {{"alpha", 0}}, linear())});
+    EXPECT_EQ(timeline->totalDuration(), 3);
+    renderAt(1.5);
+    EXPECT_THAT((std::array{quad->x(), quad->y(), quad->alpha()}), testing::ElementsAre(10, 5, 0.75));
+}
+
 TEST_F(Tweeners, AppendedToAFinishedTimelineStartNow) {
     const auto timeline = make<Timeline>();
     timeline->append(Tweener::to(quad, 1, {{"x", 10}}));
@@ -156,6 +166,16 @@ TEST_F(Tweeners, FollowTheFramesUntilTheirRootsAreForgotten) {
     old->restart();
     advance(2);
     EXPECT_EQ(quad->x(), 100);
+}
+
+TEST(Easings, JoinTheirTwoHalvesInTheMiddle) {
+    const std::tuple<const char*, double, double> cases[] = {
+        {"easeIn", 0.5, 0.125},      {"easeOut", 0.5, 0.875},     {"easeInOut", 0.25, 0.0625}, {"easeInOut", 0.5, 0.5},
+        {"easeInOut", 0.75, 0.9375}, {"easeOutIn", 0.25, 0.4375}, {"easeOutIn", 0.75, 0.5625},
+    };
+    for (const auto& [name, ratio, eased] : cases) {
+        EXPECT_DOUBLE_EQ(easing::byName(name)(ratio), eased) << name << " at " << ratio;
+    }
 }
 
 } // namespace

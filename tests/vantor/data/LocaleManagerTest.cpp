@@ -14,6 +14,7 @@ constexpr const char* TABLE = R"(<tables>
     <text><en>Daily\nRewards</en><zh>每日\n奖励</zh></text>
     <text><en>Gap</en><zh> </zh></text>
     <text><en>A row without a translation</en></text>
+    <text><en>Tap each note as it reaches the line</en><zh>音符到线时点击</zh></text>
 </tables>)";
 
 LocaleManager* startIn(const std::string& language) {
@@ -30,6 +31,8 @@ TEST(LocaleManager, TranslatesFromTheNextStartOn) {
     std::vector<std::string> texts = {" BACK ", "Daily\nRewards", "Gap", "A row without a translation", "No row", ""};
     EXPECT_THAT(LocaleManager::convertLanguageFromStringArray(texts),
                 testing::ElementsAre("返回", "每日\n奖励", " ", "A row without a translation", "No row", ""));
+    // The longest key of the table.
+    EXPECT_EQ(LocaleManager::convertLanguage("Tap each note as it reaches the line"), "音符到线时点击");
 }
 
 TEST(LocaleManager, ALanguageWithoutAColumnStaysEnglish) {

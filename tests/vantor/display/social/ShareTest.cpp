@@ -85,8 +85,10 @@ TEST_F(Share, InTheAppAnEmptyFieldPostsNothingAndTheProposalCanBePasted) {
     configure(signIn, nullptr);
     manager->shareBoxFactory(ShareBox::TWITTER, "", tweetLink());
 
-    post("");
-    ASSERT_TRUE(showsText("Share to Twitter"));
+    for (const char* blank : {"", " \n "}) {
+        post(blank);
+        ASSERT_TRUE(showsText("Share to Twitter")) << testing::PrintToString(blank);
+    }
     EXPECT_THAT(twitter.requests(), IsEmpty());
 
     tap(findAll<Button>().back());
