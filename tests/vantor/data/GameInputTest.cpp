@@ -99,6 +99,8 @@ TEST_F(Controllers, AStickDraggedTheNegativeWayIsStoredAsReversed) {
     tap("Save and Exit");
     EXPECT_EQ(record().getGamePadId("AXIS_1"), GamePad::RIGHT_STICK_YAXIS | GamePad::INVERT_AXIS);
     EXPECT_TRUE(record().isInverted("AXIS_1"));
+    // Being reversed makes the stick no button: the setup still finds nothing for the right middle one.
+    EXPECT_EQ(record().getControlId(GamePad::MID_BUTTON_R), " ");
 }
 
 TEST_F(Controllers, TheSettingsRowOpensTheSetupForTheControllerThatMovesUnlessPutOff) {
