@@ -1,4 +1,5 @@
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "platform/device/Device.h"
 #include "support/FakeGamesService.h"
 #include "support/Game.h"
 #include "support/LoopbackServer.h"
@@ -76,6 +77,21 @@ TEST(OnlineServices, NeitherSilenceNorRubbishHoldsUpAPlay) {
     finishRequests();
     EXPECT_THAT(server.requests(ACTIVITIES).at(0).form["custom_events"], HasSubstr("fb_mobile_activate_app"));
     EXPECT_THAT(server.requests(ACTIVITIES).at(1).form["custom_events"], HasSubstr("Game Complete"));
+}
+
+TEST(OnlineServices, TheRatingsAreAskedForThePlayersPlatform) {
+    const auto askedPlatform = [] {
+        LoopbackServer server;
+        pointEveryServiceAt(server);
+        startGame();
+        EXPECT_TRUE(waitUntil([&] { return !server.requests("/macros/s/stats/exec").empty(); }));
+        return server.requests("/macros/s/stats/exec").at(0).query["type"];
+    };
+    inEarlierRun([&] {
+        Device::current().manufacturer = "Android Linux";
+        EXPECT_EQ(askedPlatform(), "android");
+    });
+    EXPECT_EQ(askedPlatform(), "ios");
 }
 
 TEST(OnlineServices, AGamesServiceFailureThatNobodyHearsIsTrackedAsAnUncaughtError) {

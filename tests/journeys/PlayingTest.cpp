@@ -108,6 +108,10 @@ TEST_F(IdlePlayer, CannotAffordTheContinue) {
 TEST_F(IdlePlayer, GetsOnlyOneContinue) {
     PlayerProxy::CURRENT_PROXY()->addCoin(50);
     tap("Continue\n10 Energy");
+    // The next freeze has a whole second again.
+    ASSERT_TRUE(advanceUntil([this] { return play->isFreezed(); }));
+    advance(0.9);
+    EXPECT_FALSE(play->isCompleted());
     ASSERT_TRUE(advanceUntil([this] { return play->isCompleted(); }));
     expectFailure();
     EXPECT_EQ(recordOf(song)->_miss, 3);

@@ -6,9 +6,11 @@
 #include "cadenzo/game/TutorialScript.h"
 #include "platform/core/Files.h"
 #include "platform/device/Device.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "support/Game.h"
 #include "support/Plays.h"
+#include "support/SimulatedAudio.h"
 #include "vantor/display/locale/LocaleManager.h"
 #include "vantor/sound/SoundManager.h"
 
@@ -109,6 +111,31 @@ TEST(World, LeadsFromTheMenuToItsScreensAndBack) {
     tap(find<SongListScreen>()->btnBack());
     advance(3);
     EXPECT_TRUE(shows<MainScreen>() && !shows<SongListScreen>());
+}
+
+TEST(World, PlaysANewPlayersMusicAtAThirdOfItsLoudness) {
+    startGame();
+    // A steady tone, with the only note far on so that nothing else sounds.
+    startPlay(chartedSong({11}, {.seconds = 14, .wave = [](double) { return 0.8; }}), modeOf());
+    advance(2);
+    SimulatedOutput::current().takePeak();
+    advance(1);
+    EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.8 * 0.35, 0.005);
+}
+
+TEST(World, WarnsOfProgressThatCannotBeSavedOnlyOnceThePlayIsOver) {
+    constexpr const char* WARNING = "Cannot save personal records.";
+    startGame();
+    startPlay(chartedSong({2, 3}, {.seconds = 6}), modeOf());
+    Database::onCannotSave(); // as the store does when a write fails
+    ScriptedPlayer player;
+    bool isWarnedInThePlay = false;
+    player.onFrame = [&] { isWarnedInThePlay = isWarnedInThePlay || showsText(WARNING); };
+    ASSERT_TRUE(player.playToTheEnd());
+    advance(3);
+    EXPECT_FALSE(isWarnedInThePlay || showsText(WARNING));
+    leaveResult();
+    EXPECT_TRUE(advanceUntil([&] { return showsText(WARNING); }));
 }
 
 TEST(World, IsSilentInTheBackgroundAndRemembersTheMute) {

@@ -165,6 +165,8 @@ TEST_F(Adverts, AnAdvertSilencesTheGameWithoutTouchingTheSetting) {
 TEST_F(Adverts, ABannerThatLoadsWhileAdvertsAreOffIsHidden) {
     installSoftware();
     start(true);
+    // A type that no network offers would go to the video network instead.
+    fixRandomDraws(0.9);
     manager->showAd("AM_BANNER");
     admob->report("onAdLoaded");
     EXPECT_TRUE(manager->isVisible());
@@ -180,6 +182,10 @@ TEST_F(Adverts, ARewardNeedsMoreThanFourFifthsOfARewardedVideo) {
     start();
     int rewards = 0;
     manager->addEventListener(AdNetworkManager::EVENT_COMPLETE_AN_INCENTIVE_VIDEO, manager, [&] { ++rewards; });
+    EXPECT_FALSE(manager->showIncentiveAd(manager->incentiveAdIndex()));
+    // Offered when the mission opened, gone by the time the player starts it.
+    bool isOffered = true;
+    manager->addIncentiveFunc([&] { return std::exchange(isOffered, false); }, [] { FAIL() << "nothing to play"; });
     EXPECT_FALSE(manager->showIncentiveAd(manager->incentiveAdIndex()));
     manager->addIncentiveFunc([] { return ChartBoostAdvertiser::CURRENT_ADVERTISER->hasIncentiveAd(); },
                               [] { FAIL(); });

@@ -188,7 +188,11 @@ TEST_F(AudioCenter, WithoutTheExtensionEachCallGivesOneErrorAndItsFallback) {
     EXPECT_THAT(center->getSoundItemList(), IsEmpty());
     EXPECT_EQ(center->getAlbumArt(0), nullptr);
     EXPECT_THAT(center->getPCMData(), IsEmpty());
-    EXPECT_THAT(events, testing::AllOf(testing::SizeIs(6), testing::Each(Event::ERROR)));
+    // Nothing plays, nothing has ended and nothing can be read.
+    EXPECT_FALSE(center->playSound(0));
+    EXPECT_FALSE(center->hasSoundEnded());
+    EXPECT_FALSE(center->setupExtraction(0, 44100, 32, 2));
+    EXPECT_THAT(events, testing::AllOf(testing::SizeIs(9), testing::Each(Event::ERROR)));
 }
 
 TEST_F(AudioCenter, AListEndsAtTheFirstEntryWithAStrangeKey) {

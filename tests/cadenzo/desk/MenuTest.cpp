@@ -1,3 +1,4 @@
+#include "cadenzo/data/BaseFeedContainer.h"
 #include "cadenzo/desk/responseBoxes/DailyRewardResponseBox.h"
 #include "cadenzo/desk/responseBoxes/OptionResponseBox.h"
 #include "cadenzo/desk/screens/AboutScreen.h"
@@ -19,6 +20,8 @@ using testing::UnorderedElementsAre;
 
 TEST(Menu, ANewPlayerCannotReachTheDailyRewardsYet) {
     Device::current().appVersion = "";
+    // Reading the welcome is not enough: the rewards open with the introduction that follows the tutorial.
+    BaseRecord(BaseFeedContainer::RECORD_FEED, "FirstIntro").setValue(1);
     launchGame();
     PopUpManager::removePopUp(PopUpManager::popUps().at(0));
 

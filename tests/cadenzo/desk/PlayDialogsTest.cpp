@@ -58,6 +58,9 @@ TEST(ResultDialog, ShowsThePlaysOwnRankBestComboDifficultyAndDuration) {
          "Normal", "0:09"},
         {"Hell, all Perfect", BaseGameMode::CODE_DIFFICULTY_HELL, 11, 0, 0, stamps.rankStamp_texture_rank_sss, "10",
          "Hell", "0:11"},
+        // A custom level is ranked by its own details, here those it starts with: Normal's.
+        {"Custom as it comes, all Perfect", BaseGameMode::CODE_DIFFICULTY_CUSTOM, 9, 0, 0,
+         stamps.rankStamp_texture_rank_a, "7", "Custom", "0:09"},
     };
     for (const auto& play : plays) {
         SCOPED_TRACE(play.play);

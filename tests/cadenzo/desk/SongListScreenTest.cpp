@@ -232,6 +232,8 @@ TEST_F(SongList, TheRecordsSortItButTheChoiceIsNotKept) {
             EXPECT_EQ(titleAt(1), first) << key;
         }
     });
+    // The last choice is on file, but the list starts by the last play all the same.
+    EXPECT_EQ(BaseRecord("sortRecord", "sorting").value(), Value(static_cast<int>(SortKey::title)));
     open();
     EXPECT_EQ(titleAt(1), "Song 7");
 }

@@ -18,6 +18,19 @@ TEST(StartUp, AMissingSplashIsSkippedAndTheLoadingMovieStaysForTwoSeconds) {
     EXPECT_EQ(root->numChildren(), 0) << "no movie is left over the menu";
 }
 
+TEST(StartUp, TheSplashFitsTheScreenAndStandsInItsMiddle) {
+    const auto root = make<RootClip>();
+    const auto splash = make<Splash>(root, assetPath("movies/splash.xml"));
+    ASSERT_TRUE(advanceUntil([&] { return root->numChildren() == 1; }, 1));
+    const Rectangle shown = root->getChildAt(0)->getBounds(root->stage());
+    const Size screen{root->stage()->stageWidth(), root->stage()->stageHeight()};
+
+    EXPECT_NEAR(shown.x + shown.width / 2, screen.width / 2, 0.5);
+    EXPECT_NEAR(shown.y + shown.height / 2, screen.height / 2, 0.5);
+    EXPECT_NEAR(std::max(shown.width / screen.width, shown.height / screen.height), 1, 1e-6)
+        << testing::PrintToString(shown);
+}
+
 TEST(StartUp, AnAppThatIsStreamedWaitsForItsLastByte) {
     const auto root = make<RootClip>();
     root->setLoadedFraction(0.5);

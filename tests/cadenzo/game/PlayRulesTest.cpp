@@ -2,6 +2,7 @@
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
+#include "cadenzo/desk/screens/GameScreen.h"
 #include "cadenzo/game/hierachy/BaseGameTrack.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Files.h"
@@ -53,6 +54,20 @@ protected:
             advanceFrames(2);
         }
         return fmt::format("{}", fmt::join(counted, " and "));
+    }
+    /// The word that rises from the lanes for the latest hit, or empty.
+    static std::string shownWord() {
+        const FrameResource& art = FrameResource::instance();
+        const std::pair<const Texture*, const char*> words[] = {{art.accuracy_texture_text_perfect, "Perfect"},
+                                                                {art.accuracy_texture_text_nice, "Nice"},
+                                                                {art.accuracy_texture_text_ok, "OK"}};
+        std::string shown;
+        for (const Image* picture : findAll<Image>(CoreScript::PLANE_EFFECT)) {
+            for (const auto& [texture, word] : words) {
+                shown += picture->texture() == texture ? word : "";
+            }
+        }
+        return shown;
     }
     /// From the frame in which the next note shows on its lane to the one in which it reaches the line.
     double secondsToTheLineOfTheNextNote() const {
@@ -114,6 +129,9 @@ TEST_F(Play, EachJudgementReachesItsBorderOnBothSidesOfTheLine) {
     start(chartedSong(beatTimes, {.seconds = 14}));
     for (const auto& [fromLine, counted] : taps) {
         EXPECT_EQ(countedFor(fromLine), counted) << fromLine << " s from the line";
+        if (counted != "Mistake") {
+            EXPECT_EQ(shownWord(), counted.substr(0, counted.find(' '))) << fromLine << " s from the line";
+        }
     }
 }
 
@@ -272,6 +290,9 @@ TEST_F(Play, AFreezeThatIsHitAtOnceIsForgiven) {
     beLate({{1, NaN}, {5, 0.3}});
     ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
     ScriptedPlayer::tapLane(player.lanes()[1]);
+    player.playFor(0.1);
+    EXPECT_EQ(play->numFreeze(), 0U);
+    EXPECT_EQ(play->numFreezeByMistake(), 0U);
     ASSERT_TRUE(player.playToTheEnd());
     EXPECT_EQ(play->numFreeze(), 1U);
     EXPECT_EQ(play->numFreezeByMistake(), 1U);
@@ -380,6 +401,20 @@ TEST_F(Play, BackFromTheAnalysisScreenCostsNothingAndLetsTheScreenSleep) {
     EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_rank, RANK_UNKNOWN);
 }
 
+TEST_F(Play, TheAnalysisNamesTheSongAndItsLevelAndOffersReadyOnceItIsDone) {
+    const auto song = librarySong("new.wav", {.title = "Tide"});
+    const auto mode = modeOf(BaseGameMode::CODE_DIFFICULTY_HARD);
+    world()->showPlay(make<CoreScript>(world()->gameScreen(), song.get(), mode.get()), true);
+    ASSERT_TRUE(advanceUntil([] { return showsText("Analyse a song"); }));
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Song:", "Tide", "Difficulty: Hard"}));
+    EXPECT_FALSE(findLabel("Ready!"));
+    ASSERT_TRUE(waitUntil([] {
+        advanceFrames();
+        return findLabel("Ready!") != nullptr;
+    }));
+    EXPECT_TRUE(findLabel("Back"));
+}
+
 TEST_F(Play, ReadyWithoutEnergyLeadsBackToTheMenu) {
     loadPlay(chartedSong(), modeOf());
     tap("Ready!");
@@ -460,6 +495,25 @@ TEST_F(RareNote, ATripleStaysAtTheLineForItsThreeTaps) {
     advance(2);
     EXPECT_THAT(counts(), ElementsAre(3, 0, 0, 0, 0));
     EXPECT_FALSE(play->hasBeatOnTrack());
+}
+
+TEST_F(RareNote, AnUnlimitedNoteAsksForThreeTapsAndLetsTheRestGoUncounted) {
+    // Where late notes are only missed, rather than freezing the play.
+    play->gameMode()->isNewMode = false;
+    // Five hits on offer each time: two of them taken, then three.
+    for (const int taps : {2, 3}) {
+        const Ref<BaseBeatAnchor> each = taps == 2 ? note : play->gameMode()->createBeatAnchor({}, false);
+        each->setTappingBeat(5, 100, 1, 1, 1, 0.2, 0.1, 100);
+        play->addAnchorToTrack({}, each, 0, 0);
+        ASSERT_TRUE(advanceUntil([&] { return each->elapseDuration() >= 1; }));
+        for (int tap = 0; tap < taps; ++tap) {
+            ScriptedPlayer::tapLane(0);
+            advance(0.15);
+        }
+        ASSERT_TRUE(advanceUntil([this] { return !play->hasBeatOnTrack(); }));
+    }
+    EXPECT_THAT(counts(), ElementsAre(5, 0, 0, 3, 0));
+    EXPECT_EQ(stat->totalUnlimitedMiss(), 2U);
 }
 
 TEST_F(RareNote, ALongNoteScoresWhileItIsHeld) {

@@ -46,7 +46,9 @@ protected:
         return make<TextureAtlas>(Texture::fromBitmap(page), R"(<TextureAtlas>
             <SubTexture name="red" x="0" y="0" width="20" height="20" scale="2"/>
             <SubTexture name="green" x="20" y="0" width="20" height="20" scale="2"
-                        frameX="-20" frameY="-20" frameWidth="60" frameHeight="60"/></TextureAtlas>)");
+                        frameX="-20" frameY="-20" frameWidth="60" frameHeight="60"/>
+            <SubTexture name="low green" x="20" y="0" width="20" height="20" scale="2"
+                        frameX="0" frameY="-20" frameWidth="20" frameHeight="40"/></TextureAtlas>)");
     }
 
     Stage* stage = startEngine();
@@ -64,7 +66,12 @@ TEST_F(Drawing, PivotSignedScaleRotationAndSkewPlaceAnObject) {
     skewed->setPosition(100, 200);
     skewed->setSkewX(PI / 4);
 
+    Quad* stretched = add<Quad>(10, 10, WHITE);
+    stretched->setPosition(300, 300);
+    stretched->setHeight(40);
+
     EXPECT_EQ(mirrored->bounds(), (Rectangle{70, 100, 40, 10}));
+    EXPECT_EQ(stretched->bounds(), (Rectangle{300, 300, 10, 40}));
     expectPixels({{{72, 105}, RED},
                   {{108, 105}, RED},
                   {{112, 105}, BLACK},
@@ -84,6 +91,9 @@ TEST_F(Drawing, AlphaIsInheritedAndCornersBlend) {
     gradient->setVertexColor(1, BLUE);
     gradient->setVertexAlpha(2, 0);
     add<Polygon>(50, 4, GREEN)->setPosition(200, 300);
+    Quad* hidden = add<Quad>(10, 10, WHITE);
+    hidden->setPosition(300, 0);
+    hidden->setVisible(false);
 
     expectPixels({{{5, 5}, 0x404040},
                   {{0, 100}, RED},
@@ -91,7 +101,8 @@ TEST_F(Drawing, AlphaIsInheritedAndCornersBlend) {
                   {{0, 199.5}, BLACK},
                   {{50, 150}, 0x8F0030},
                   {{240, 300}, GREEN},
-                  {{240, 330}, BLACK}});
+                  {{240, 330}, BLACK},
+                  {{305, 5}, BLACK}});
 }
 
 TEST_F(Drawing, NestedClipsCutPixelsAndTouches) {
@@ -118,6 +129,7 @@ TEST_F(Drawing, TrimmedPicturesAndTheirPiecesKeepTheirMarginsInOneDrawCall) {
     Image* tinted = add<Image>(atlas->getTexture("red"));
     tinted->setY(100);
     tinted->setColor(0x80FFFF);
+    add<Image>(atlas->getTexture("low green"))->setX(300);
 
     expectPixels({{{5, 15}, BLACK},
                   {{15, 15}, GREEN},
@@ -125,7 +137,9 @@ TEST_F(Drawing, TrimmedPicturesAndTheirPiecesKeepTheirMarginsInOneDrawCall) {
                   {{108, 15}, BLACK},
                   {{205, 15}, BLACK},
                   {{215, 15}, GREEN},
-                  {{5, 105}, 0x800000}});
+                  {{5, 105}, 0x800000},
+                  {{305, 5}, BLACK},
+                  {{305, 15}, GREEN}});
     EXPECT_EQ(Display::current().drawCount(), 2u) << "the background and the atlas";
 }
 

@@ -51,6 +51,30 @@ TEST_F(Touches, TwoTapsWithinOneFrameAreBothDelivered) {
     EXPECT_THAT(log, ElementsAre("left down", "left up", "left down", "left up"));
 }
 
+TEST_F(Touches, AQuickSecondTapInThePlaceOfTheFirstCountsTwiceAndCarriesItsTime) {
+    std::vector<int> counts;
+    std::vector<double> times;
+    left->addEventListener(TouchEvent::TOUCH, left, [&](TouchEvent& event) {
+        for (const Touch* touch : event.getTouches(left)) {
+            if (touch->phase == TouchPhase::Began) {
+                counts.push_back(touch->tapCount);
+            }
+            times.push_back(touch->timestamp);
+        }
+    });
+    tap(Point{50, 50});
+    advance(0.1);
+    press({60, 60});
+    advance(0.5);
+    release();
+    tap(Point{60, 60});
+    tap(Point{10, 90});
+    EXPECT_THAT(counts, ElementsAre(1, 2, 1, 1));
+    ASSERT_EQ(times.size(), 8u);
+    EXPECT_NEAR(times[3] - times[2], 0.5, 0.05);
+    EXPECT_GT(times[2], times[1]);
+}
+
 TEST_F(Touches, AKeyIsAFingerUnlessSomethingCoversItsObject) {
     stage->bindKey(left, 'F');
     stage->bindKey(right, 'J');
@@ -79,6 +103,26 @@ TEST_F(Touches, AnObjectLearnsThatTheMouseHasLeft) {
     moveTo({150, 50}, TouchProcessor::MOUSE);
     EXPECT_THAT(isHovered, ElementsAre(true, false));
     EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(Touches, WhatLeavesTheStageIsToldDownToItsChildren) {
+    const auto group = make<Sprite>();
+    for (int index = 0; index < 3; ++index) {
+        group->addChild(make<Quad>(10, 10));
+    }
+    stage->addChild(group);
+    std::vector<std::string> told;
+    group->addEventListener(Event::REMOVED_FROM_STAGE, group, [&] { told.emplace_back("group"); });
+    group->getChildAt(2)->addEventListener(Event::REMOVED_FROM_STAGE, group, [&] { told.emplace_back("child"); });
+    stage->removeChild(group);
+    EXPECT_THAT(told, ElementsAre("group", "child"));
+
+    group->removeChildren(0, 1);
+    EXPECT_EQ(group->numChildren(), 1);
+    EXPECT_THAT(told, ElementsAre("group", "child")) << "what is off the stage already is told nothing";
+    group->addChild(make<Quad>(10, 10));
+    group->removeChildren();
+    EXPECT_EQ(group->numChildren(), 0);
 }
 
 TEST_F(Touches, AnObjectMayDisposeOfItselfInItsOwnHandler) {

@@ -50,6 +50,8 @@ TEST_P(AnyText, AlignsWrapsAndTruncatesWithinItsBox) {
     view->setBoxWidth(350);
     EXPECT_NEAR(inkOnScreen().right(), 350, 3);
     EXPECT_NEAR(inkOnScreen().width, line.width, 4);
+    EXPECT_LE(inkOnScreen().bottom(), line.height);
+    EXPECT_GE(inkOnScreen().y, 0);
 
     view->setOverflow(Overflow::Wrap);
     view->setBoxWidth(line.width);
@@ -57,15 +59,43 @@ TEST_P(AnyText, AlignsWrapsAndTruncatesWithinItsBox) {
     view->setBoxWidth(line.width - 10);
     EXPECT_NEAR(view->textSize().height, 2 * line.height, 0.01);
     EXPECT_GT(inkOnScreen().bottom(), line.height * 1.5);
+    view->setBoxWidth(line.width * 0.65);
+    EXPECT_NEAR(view->textSize().height, 2 * line.height, 0.01) << "as many words to a line as fit";
 
     view->setOverflow(Overflow::Truncate);
     view->setBoxWidth(100);
     EXPECT_LE(inkOnScreen().right(), 101);
     EXPECT_GT(inkOnScreen().width, 70);
+    EXPECT_LE(view->textSize().width, 100.5);
     EXPECT_EQ(view->textSize().height, line.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AnyText, testing::Bool(), [](const auto& kind) { return kind.param ? "Bitmap" : "Device"; });
+
+TEST(DeviceText, StandsLeftCentredOrRightInItsBox) {
+    const auto text = make<DeviceText>();
+    startEngine()->addChild(text);
+    text->setText("Tap along");
+    text->setBoxWidth(350);
+    for (const auto& [align, share] : {std::pair("left", 0.0), {"center", 0.5}, {"right", 1.0}}) {
+        text->setFormat({.font = "GOTHICB", .size = 20, .color = 0xFFFFFF, .align = align});
+        const Rectangle ink = inkOnScreen();
+        EXPECT_NEAR(ink.center().x, share * (350 - ink.width) + ink.width / 2, 3) << align;
+    }
+}
+
+TEST(BitmapText, PairsOfLettersStandAsCloseAsTheFontKernsThem) {
+    const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
+    BitmapText text;
+    text.setFormat({BitmapFont::load(atlas->getTexture("GOTHICB"), assetPath("ui/GOTHICB.xml")), 32});
+    const auto widthOf = [&](const char* letters) {
+        text.setText(letters);
+        return text.textSize().width;
+    };
+    // The font's own size, so that its amounts are units: A then V closes by 3, V then A by 1.
+    EXPECT_EQ(widthOf("AV"), widthOf("A") + widthOf("V") - 3);
+    EXPECT_EQ(widthOf("VA"), widthOf("A") + widthOf("V") - 1);
+}
 
 TEST(DeviceText, ShowsMarkupAndChineseAsTheyAreAndFindsItsCaret) {
     DeviceText text;

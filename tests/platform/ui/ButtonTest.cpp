@@ -41,9 +41,25 @@ TEST_F(Buttons, TriggerOnlyWhenTheFingerLiftsOnThem) {
     tap({110, 110});
     EXPECT_EQ(triggers, 1);
 
+    const auto off = make<Quad>(1, 1);
+    button->setSkinFor(ControlState::Disabled, false, off);
     button->setIsEnabled(false);
     tap(button);
     EXPECT_EQ(triggers, 1);
+    EXPECT_EQ(button->currentSkin(), off);
+}
+
+TEST_F(Buttons, ASmallOneTakesTapsAroundItWithinItsTouchSize) {
+    const auto button = place({100, 100, 10, 10});
+    button->minTouchSize = {40, 40};
+    for (const auto& [point, isHit] : {std::pair(Point{86, 105}, true),
+                                       {Point{84, 105}, false},
+                                       {Point{105, 124}, true},
+                                       {Point{105, 126}, false}}) {
+        const int before = triggers;
+        tap(point);
+        EXPECT_EQ(triggers - before, isHit ? 1 : 0) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(Buttons, ASecondFingerAndGoingToTheBackgroundTriggerNothing) {
@@ -111,18 +127,25 @@ TEST_F(Buttons, ASliderFollowsTheFingerInStepsAndStopsAtItsEnds) {
 }
 
 TEST_F(Buttons, SwitchesSteppersTabsAndDotsAnswerTaps) {
-    const auto toggle = place<ToggleSwitch>({0, 0, 100, 40});
+    const auto toggle = make<ToggleSwitch>();
+    toggle->thumb()->setDefaultSkin(make<Quad>(30, 40));
+    fillArea(toggle, {0, 0, 100, 40});
+    onStage(toggle);
+    EXPECT_EQ(boxOf(toggle->thumb()), (Rectangle{0, 0, 30, 40}));
     tap(toggle);
     EXPECT_TRUE(toggle->isSelected());
+    EXPECT_EQ(boxOf(toggle->thumb()), (Rectangle{70, 0, 30, 40}));
 
     const auto stepper = place<NumericStepper>({0, 100, 150, 40});
     stepper->incrementButton()->setLabel("+");
+    stepper->decrementButton()->setLabel("-");
     stepper->setMaximum(2);
     advanceFrames();
-    for (int times = 0; times < 3; ++times) {
-        tap("+");
+    for (const auto& [label, shown] :
+         {std::pair("+", "1"), {"+", "2"}, {"+", "2"}, {"-", "1"}, {"-", "0"}, {"-", "0"}}) {
+        tap(label);
+        EXPECT_EQ(stepper->textInput()->text(), shown) << "after " << label;
     }
-    EXPECT_EQ(stepper->textInput()->text(), "2");
 
     const auto tabs = place<TabBar>({0, 200, 300, 40});
     tabs->setDataProvider({{"One"}, {"Two"}});

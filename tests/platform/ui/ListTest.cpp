@@ -36,13 +36,13 @@ protected:
         onStage(list);
     }
 
-    void showPages(int count) {
+    void showPages(int count, double tileWidth = 200) {
         const auto layout = make<TiledRowsLayout>();
         layout->paging = Direction::Horizontal;
         list->setItemLayout(layout);
-        list->setItemRendererFactory([] {
+        list->setItemRendererFactory([tileWidth] {
             const auto row = rowOf50();
-            row->setWidth(200);
+            row->setWidth(tileWidth);
             return row;
         });
         list->setHeight(50);
@@ -70,6 +70,19 @@ TEST_F(Lists, ATapSelectsAndTheSelectionStaysWithItsItem) {
     tap("Row 2");
     tap("Row 2");
     EXPECT_EQ(changes, 1);
+    for (const ItemRenderer* row : findAll<ItemRenderer>()) {
+        EXPECT_EQ(row->isSelected(), row->label() == "Row 2") << row->label();
+    }
+    // A finger that trembles a little still taps; one that travels scrolls instead.
+    press(middleOf(findLabel("Row 3")));
+    moveTo(middleOf(findLabel("Row 3")) - Point{0, 6});
+    release();
+    EXPECT_EQ(list->selectedIndex(), 3);
+    press(middleOf(findLabel("Row 4")));
+    moveTo(middleOf(findLabel("Row 4")) - Point{0, 7});
+    release();
+    EXPECT_EQ(list->selectedIndex(), 3);
+    EXPECT_EQ(changes, 2);
 
     list->scrollToPosition(NaN, 1000);
     advanceFrames();
@@ -77,10 +90,10 @@ TEST_F(Lists, ATapSelectsAndTheSelectionStaysWithItsItem) {
         EXPECT_FALSE(row->isSelected());
     }
     list->dataProvider()->removeItemAt(0);
-    EXPECT_EQ(list->selectedIndex(), 1);
-    list->dataProvider()->removeItemAt(1);
+    EXPECT_EQ(list->selectedIndex(), 2);
+    list->dataProvider()->removeItemAt(2);
     EXPECT_EQ(list->selectedIndex(), -1);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(Lists, NewItemsStartAtTheTopUnselectedAndAnUpdatedOneIsRedrawn) {
@@ -88,13 +101,15 @@ TEST_F(Lists, NewItemsStartAtTheTopUnselectedAndAnUpdatedOneIsRedrawn) {
     list->setSelectedIndex(50);
     list->scrollToDisplayIndex(50);
     advanceFrames();
-    list->dataProvider()->setItems(numberedRows(2)->items());
+    list->dataProvider()->setItems(numberedRows(20)->items());
     advanceFrames();
     EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->verticalScrollPosition(), 0);
     list->dataProvider()->itemAt<ListItem>(1)->label = "Renamed";
     list->dataProvider()->updateItemAt(1);
     advanceFrames();
-    EXPECT_THAT(shownTexts(), testing::UnorderedElementsAre("Row 0", "Renamed"));
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Row 0", "Renamed"}));
+    EXPECT_FALSE(findLabel("Row 1"));
 }
 
 TEST_F(Lists, AThrowRollsOnSelectsNothingAndIsStoppedByAFinger) {
@@ -138,6 +153,14 @@ TEST_F(Lists, PulledBeyondItsStartItSpringsBack) {
     EXPECT_EQ(list->verticalScrollPosition(), 0);
 }
 
+TEST_F(Lists, TheScrollBarThumbIsAsLongAsTheShareOfTheRowsInView) {
+    list->setScrollBarFactory([] { return make<SimpleScrollBar>(); });
+    show(10);
+    const auto* bar = find<SimpleScrollBar>(list);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->thumb()->height(), 300.0 * 300 / 500);
+}
+
 TEST_F(Lists, WheelNotchesAddUpAndStopAtTheEnd) {
     show(10);
     turnWheel({100, 100}, -1);
@@ -179,6 +202,14 @@ TEST_F(Lists, PagesTurnOnRequestAndByAFlick) {
     advance(1);
     EXPECT_EQ(list->horizontalPageIndex(), 4);
     EXPECT_EQ(list->horizontalScrollPosition(), 800);
+}
+
+TEST_F(Lists, ALastPageThatIsNotFullCanBeReached) {
+    showPages(5, 100);
+    EXPECT_EQ(list->horizontalPageCount(), 3);
+    list->scrollToPageIndex(2, 0);
+    advance(1);
+    EXPECT_THAT(shownTexts(), ElementsAre("Row 4"));
 }
 
 TEST_F(Lists, APageAskedForBeforeTheListIsShownIsThereAtOnce) {

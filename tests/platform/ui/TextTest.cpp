@@ -79,7 +79,8 @@ TEST_F(Texts, TypingEditsWholeCharactersAtTheCaret) {
     const auto input = focusedField();
     int changes = 0;
     input->addEventListener(Event::CHANGE, input, [&] { ++changes; });
-    typeText("aé日b");
+    input->setText("aé");
+    typeText("日b");
     EXPECT_GE(changes, 1);
     pressKey(KeyboardEvent::LEFT);
     pressKey(KeyboardEvent::BACKSPACE);
@@ -98,14 +99,14 @@ TEST_F(Texts, TypingEditsWholeCharactersAtTheCaret) {
 TEST_F(Texts, TheClipboardObeysTheRestriction) {
     const auto input = focusedField();
     input->setRestrict("0-9a-z_.+-@");
-    Device::current().setClipboardText("a b#/:=Z\n9");
+    Device::current().setClipboardText("za b#/:=Z\n9");
     pressWith(&KeyboardEvent::ctrlKey, 'V');
-    EXPECT_EQ(input->text(), "ab/:=9");
+    EXPECT_EQ(input->text(), "zab/:=9");
 
     pressWith(&KeyboardEvent::shiftKey, KeyboardEvent::LEFT);
     pressWith(&KeyboardEvent::shiftKey, KeyboardEvent::LEFT);
     pressWith(&KeyboardEvent::ctrlKey, 'X');
-    EXPECT_EQ(input->text(), "ab/:");
+    EXPECT_EQ(input->text(), "zab/:");
     EXPECT_EQ(Device::current().clipboardText(), "=9");
 }
 

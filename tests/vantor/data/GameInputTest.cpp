@@ -1,4 +1,5 @@
 #include "platform/device/GameInput.h"
+#include "platform/storage/LocalStore.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/GroupedList.h"
 #include "support/ThemedStage.h"
@@ -62,7 +63,9 @@ TEST_F(Controllers, AKnownControllerGetsItsMappingAndAnotherOneUnderItsIdentifie
 TEST_F(Controllers, SavingKeepsBothFunctionsOfOneControl) {
     plugIn(GameInputManager::Device_RockCandyMapping_XP);
     openSetup();
+    const Value::Map mapping = LocalStore::open("pad").data();
     tap("Save and Exit");
+    EXPECT_EQ(LocalStore::open("pad").data(), mapping) << "the sticks keep their direction";
     EXPECT_EQ(record().getGamePadId("AXIS_2"), GamePad::BUTTON_L2 | GamePad::BUTTON_R2);
     EXPECT_EQ(record().getProperty(GamePad::DEVICE_NAME), Value(GameInputManager::Device_RockCandyMapping_XP));
 }
@@ -96,6 +99,8 @@ TEST_F(Controllers, AStickDraggedTheNegativeWayIsStoredAsReversed) {
     tap("Save and Exit");
     EXPECT_EQ(record().getGamePadId("AXIS_1"), GamePad::RIGHT_STICK_YAXIS | GamePad::INVERT_AXIS);
     EXPECT_TRUE(record().isInverted("AXIS_1"));
+    // Being reversed makes the stick no button: the setup still finds nothing for the right middle one.
+    EXPECT_EQ(record().getControlId(GamePad::MID_BUTTON_R), " ");
 }
 
 TEST_F(Controllers, TheSettingsRowOpensTheSetupForTheControllerThatMovesUnlessPutOff) {

@@ -142,6 +142,8 @@ TEST(Consumable, CannotBeOverdrawnWhateverTheSign) {
     EXPECT_TRUE(coins->consume(3));
     EXPECT_FALSE(coins->hasSavedRevision());
     EXPECT_EQ(coins->balanceProperty()->value(), 0);
+    coins->purchase(5);
+    EXPECT_EQ(coins->balanceProperty()->value(), 5) << "the shown balance follows a purchase";
 }
 
 TEST(Consumable, MergingGivesBothCopiesEveryDevicesLargerAmounts) {

@@ -44,7 +44,9 @@ TEST_F(Settings, TheFirstStartStoresAndAppliesTheDefaults) {
     EXPECT_EQ(LocalStore::open("BasicGameSetting").data(),
               (Value::Map{{"Mute Volume", false}, {"Music Volume", 35}, {"SFX Volume", 50}, {"language", "en"}}));
     EXPECT_EQ(volumeOf(SoundTrack::BGM_TRACK), 0.35);
-    EXPECT_EQ(volumeOf(SoundTrack::RIGHT_SFX_TRACK), 0.5);
+    for (const char* track : {SoundTrack::NORMAL_SFX_TRACK, SoundTrack::LEFT_SFX_TRACK, SoundTrack::RIGHT_SFX_TRACK}) {
+        EXPECT_EQ(volumeOf(track), 0.5) << track;
+    }
     EXPECT_FALSE(SoundManager::isMute());
 }
 

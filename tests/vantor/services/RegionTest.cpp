@@ -6,6 +6,7 @@
 
 using namespace support;
 using namespace vantor;
+using testing::ElementsAre;
 
 namespace {
 
@@ -24,7 +25,16 @@ struct Region : testing::Test {
     Region() {
         setDeploymentSetting("SCRIPT_DOMAIN", "https://direct.example/");
         setDeploymentSetting("PROXY_SCRIPT_DOMAIN", "https://relay.example/");
+        setDeploymentSetting("PROMOTE_RESOURCE_DOMAIN", "https://direct.example/uc?id=");
+        setDeploymentSetting("PROXY_PROMOTE_RESOURCE_DOMAIN", "https://relay.example/uc?id=");
+        setDeploymentSetting("FB_GRAPH_URL", "https://graph.example/");
+        setDeploymentSetting("PROXY_FB_GRAPH_URL", "https://graph.relay.example/");
         startThemedStage();
+    }
+
+    /// Where scripts, promotion files and graph requests go.
+    static std::vector<std::string> hosts() {
+        return {URI::SCRIPT_DOMAIN(), URI::PROMOTE_RESOURSE_DOMAIN(), URI::FB_GRAPHIC_URL()};
     }
 
     void checkWithAnswer(const std::string& answer, const std::string& forcedKey = {}) {
@@ -46,11 +56,14 @@ TEST_F(Region, WithoutAServiceNothingIsAsked) {
 TEST_F(Region, EnteringTheBlockedRegionSwitchesAtOnceAndSaysSoOnce) {
     checkWithAnswer(R"({"country_code":"cn"})", "CN");
     EXPECT_EQ(URI::scriptEndpoint("id"), "https://direct.example/macros/s/id/exec");
+    EXPECT_THAT(hosts(),
+                ElementsAre("https://direct.example/", "https://direct.example/uc?id=", "https://graph.example/"));
 
     checkWithAnswer(R"({"country_code":"CN"})");
     checkWithAnswer(R"({"country_code":"CN"})");
     checkWithAnswer("<html>");
-    EXPECT_EQ(URI::SCRIPT_DOMAIN(), "https://relay.example/");
+    EXPECT_THAT(hosts(),
+                ElementsAre("https://relay.example/", "https://relay.example/uc?id=", "https://graph.relay.example/"));
     EXPECT_EQ(uri->record.value(), Value("CN"));
     EXPECT_EQ(findAll<Alert>().size(), 1U);
 }
