@@ -162,12 +162,16 @@ TEST_F(Adverts, AnAdvertSilencesTheGameWithoutTouchingTheSetting) {
     }
 }
 
-TEST_F(Adverts, ABannerThatLoadsWhileAdvertsAreOffIsHidden) {
+TEST_F(Adverts, ABannerCountsAsShownUntilItClosesAndOneThatLoadsWhileAdvertsAreOffIsHidden) {
     installSoftware();
     start(true);
     // A type that no network offers would go to the video network instead.
     fixRandomDraws(0.9);
     manager->showAd("AM_BANNER");
+    admob->report("onAdLoaded");
+    EXPECT_TRUE(manager->isVisible());
+    admob->report("onAdClosed");
+    EXPECT_FALSE(manager->isVisible());
     admob->report("onAdLoaded");
     EXPECT_TRUE(manager->isVisible());
 
@@ -199,6 +203,11 @@ TEST_F(Adverts, ARewardNeedsMoreThanFourFifthsOfARewardedVideo) {
     EXPECT_EQ(rewards, 0);
     vungle->on["AD_VIEWED"]({81, 100});
     EXPECT_EQ(rewards, 1);
+
+    chartboost->calls.clear();
+    chartboost->on["didCompleteRewardedVideo"]({});
+    EXPECT_EQ(rewards, 2);
+    EXPECT_THAT(chartboost->calls, ElementsAre("cache Default")); // the next video is fetched at once
 }
 
 TEST(AdvertsInTheGame, NoneIsAskedForThoughANetworkIsThere) {

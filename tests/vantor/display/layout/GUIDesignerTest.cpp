@@ -98,6 +98,9 @@ TEST(GUIDesigner, AlignsByTheBorderAndLeavesAnAxisWithoutAFlag) {
     EXPECT_EQ(designer->align({}, box, Border::BOTTOM_RIGHT, 5), (Rectangle{75, 35, 20, 10}));
     EXPECT_EQ(designer->align({}, box, Border::TOP, 5), (Rectangle{7, 5, 20, 10}));
     EXPECT_EQ(designer->getPoint({}, 0), (Point{100, 50}));
+    EXPECT_EQ(designer->getPoint({}, Border::TOP_RIGHT), (Point{100, 0}));
+    EXPECT_EQ(designer->getPoint({}, Border::BOTTOM_LEFT), (Point{0, 50}));
+    EXPECT_EQ(designer->getPoint({}, Border::MIDDLE_CENTER), (Point{50, 25}));
 
     const auto object = block(20, 10);
     GUIDesigner::setPivot({object, nullptr}, Border::RIGHT);

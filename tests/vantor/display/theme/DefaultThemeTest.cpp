@@ -72,6 +72,24 @@ TEST_F(ThemeLooks, AButtonWearsTheSkinOfItsStateUnlessInverted) {
     }
 }
 
+TEST_F(ThemeLooks, ACheckOrARadioShowsWhetherItIsOnAndWhetherItCanBeChanged) {
+    for (const std::string kind : {"check", "radio"}) {
+        const Ref<ToggleButton> toggle = kind == "check" ? Ref<ToggleButton>(make<Check>()) : make<Radio>();
+        onStage(toggle);
+        for (const bool isEnabled : {true, false}) {
+            for (const bool isSelected : {false, true, false}) {
+                toggle->setIsEnabled(isEnabled);
+                toggle->setIsSelected(isSelected);
+                advanceFrames();
+                const std::string name =
+                    kind + "/" + kind + (isSelected ? "-selected" : "") + (isEnabled ? "" : "-disabled") + "-icon";
+                const auto* icon = as<Image>(toggle->currentIcon());
+                EXPECT_EQ(icon ? icon->texture() : nullptr, picture(name)) << name;
+            }
+        }
+    }
+}
+
 TEST_F(ThemeLooks, TheLaterTokenWinsAndAnUnknownPropertyIsOnlyTraced) {
     theme->addDisplayObjectSkinAlpha("faint", 0.9);
     theme->addDisplayObjectSkinAlpha("faint", 0.25);
