@@ -13,6 +13,7 @@
 
 using namespace support;
 using testing::ElementsAre;
+using testing::Pair;
 
 namespace {
 
@@ -158,6 +159,14 @@ TEST(GameInput, MirrorsAControllerThatIsPluggedInAndOut) {
     ASSERT_EQ(input.devices().size(), realDevices + 1);
 
     GameInputDevice* device = input.devices().back();
+    // The axes come first and run from -1; the buttons are counted on from them and run from 0.
+    std::vector<std::pair<std::string, double>> lowest;
+    for (const GameInputControl* control : device->controls) {
+        lowest.emplace_back(control->id, control->minValue);
+    }
+    EXPECT_THAT(lowest, ElementsAre(Pair("AXIS_0", -1), Pair("AXIS_1", -1), Pair("BUTTON_2", 0), Pair("BUTTON_3", 0),
+                                    Pair("BUTTON_4", 0), Pair("BUTTON_5", 0), Pair("BUTTON_6", 0), Pair("BUTTON_7", 0),
+                                    Pair("BUTTON_8", 0), Pair("BUTTON_9", 0)));
     // Devices are read once a frame, however long a frame takes.
     const double frame = 1000 / Runtime::current().frameRate();
     EXPECT_NEAR(device->sampleInterval, frame, 1e-6);

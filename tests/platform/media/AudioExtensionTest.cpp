@@ -93,6 +93,27 @@ TEST_F(MusicExtension, PcmOnlyInTheGamesOwnFormat) {
     EXPECT_THAT(takeStatuses(), ElementsAre(LoadStatus::LOAD_PCM_DATA_COMPLETED));
 }
 
+TEST_F(MusicExtension, AReadingThatWasStoppedOrReplacedByARefusalGivesNoMorePcm) {
+    makeMusicFile("long.wav", {.seconds = 5});
+    call("refreshSoundItemList");
+
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"stopped", [this] { call("stopExtraction"); }},
+        {"refused", [this] { extract(0, 48000); }},
+    };
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(extract(0));
+        ASSERT_TRUE(givesPcm());
+        end();
+        EXPECT_NE(status(), EXTRACT_READING_STATUS);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            EXPECT_EQ(call("extractPCMData").toNumber(), 0);
+            EXPECT_THAT(call("getPCMData").bytes(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(MusicExtension, AnIndexPastTheLastSongIsRefusedByEveryCall) {
     makeMusicFile("only.wav", {.seconds = 1, .wave = [](double) { return 0.5; }});
     call("refreshSoundItemList");
@@ -144,6 +165,11 @@ TEST_F(MusicExtension, TheSongIsAsLoudAsAskedUpToFullAndAPauseAtOnceKeepsItSilen
     call("resumeSound");
     advance(0.5);
     EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.25, 0.01) << "the next song keeps the volume";
+
+    call("pauseSound");
+    call("playSound", {0});
+    advance(0.5);
+    EXPECT_NEAR(SimulatedOutput::current().takePeak(), 0.25, 0.01) << "a song chosen after a pause plays";
 }
 
 TEST(MusicPlayer, AFinishedSongReachesItsListedLengthUnlessMoreThanTheEncodersPaddingIsMissing) {

@@ -168,6 +168,16 @@ TEST_F(Tweeners, FollowTheFramesUntilTheirRootsAreForgotten) {
     EXPECT_EQ(quad->x(), 100);
 }
 
+TEST(Easings, EaseOutsSlowDownByTheirPower) {
+    // Halfway through, a power-n ease-out has 1 / 2^n of the way left.
+    const std::tuple<const char*, Easing, double> cases[] = {{"quadOut", easing::quadOut, 0.75},
+                                                             {"cubicOut", easing::cubicOut, 0.875},
+                                                             {"quartOut", easing::quartOut, 0.9375}};
+    for (const auto& [name, ease, eased] : cases) {
+        EXPECT_DOUBLE_EQ(ease(0.5), eased) << name;
+    }
+}
+
 TEST(Easings, JoinTheirTwoHalvesInTheMiddle) {
     const std::tuple<const char*, double, double> cases[] = {
         {"easeIn", 0.5, 0.125},      {"easeOut", 0.5, 0.875},     {"easeInOut", 0.25, 0.0625}, {"easeInOut", 0.5, 0.5},
