@@ -66,13 +66,13 @@ struct Adverts : testing::Test {
         VungleSoftware::installed = vungle;
         admob = make<FakeGamesService>();
     }
-    void start(bool usesBanners = false) {
+    void start(bool usesBanners = false, bool hasVideoSound = true) {
         manager = make<AdNetworkManager>(
             server.url("/mediate"),
             std::vector<Ref<IAdNetwork>>{
                 make<AdmobAdvertiser>("unit", "ios-unit", std::vector<std::string>{"game"}, !usesBanners),
                 make<ChartBoostAdvertiser>("c-android", "signature", "c-ios", ""),
-                make<VungleAdvertiser>("v-android", "v-ios")});
+                make<VungleAdvertiser>("v-android", "v-ios", hasVideoSound)});
     }
     void mediate(const Reply& answer) {
         server.on("/mediate", answer);
@@ -208,6 +208,15 @@ TEST_F(Adverts, ARewardNeedsMoreThanFourFifthsOfARewardedVideo) {
     chartboost->on["didCompleteRewardedVideo"]({});
     EXPECT_EQ(rewards, 2);
     EXPECT_THAT(chartboost->calls, ElementsAre("cache Default")); // the next video is fetched at once
+}
+
+TEST_F(Adverts, AVideoAskedToBeSilentPlaysWithoutSound) {
+    installSoftware();
+    start(false, false);
+    manager->showAd("VG_VIDEO");
+    VungleAdvertiser::CURRENT_ADVERTISER->displayIncentiveAd();
+    EXPECT_THAT(vungle->plays, ElementsAre(Field(&FakeVungle::PlayConfiguration::isSoundEnabled, false),
+                                           Field(&FakeVungle::PlayConfiguration::isSoundEnabled, false)));
 }
 
 TEST(AdvertsInTheGame, NoneIsAskedForThoughANetworkIsThere) {

@@ -75,6 +75,42 @@ TEST(RingBar, ALoneSectorShowsNothingLeftOfTwelveOClock) {
     EXPECT_THAT(colorsAlong(80, {95, 105}), ElementsAre(0u, testing::Ge(0xFE0000u)));
 }
 
+TEST(RingBar, StacksItsLayersClockwiseAndShowsTheMaximumAsAWholeRing) {
+    startEngine();
+    // A quarter sector: the top right of the square.
+    Bitmap quarter(100, 100);
+    for (int y = 0; y < 50; ++y) {
+        for (int x = 50; x < 100; ++x) {
+            quarter.setPixel(x, y, 0xFFFFFFFF);
+        }
+    }
+    const auto ring = make<RingBar>(Texture::fromBitmap(quarter), PI / 2);
+    ring->setPosition(100, 100);
+    ring->setMainBar(0xFF0000)->setMainDelayBar(true, 0x00FF00)->setCeilingBar(true, 0x0000FF);
+    ring->setMaximumBar(true, 0xFFFF00);
+    ring->setMaximum(10);
+    ring->setValue(2.5);
+    ring->setDelayValue(5);
+    ring->setCeiling(7.5);
+    onStage(ring);
+    // Twelve o'clock to three, then on round to the bottom, the left and the top left.
+    const auto quarters = [] {
+        advanceFrames();
+        const Bitmap pixels = Display::captureStage();
+        std::vector<std::uint32_t> colors;
+        for (const auto& [x, y] : {std::pair{125, 75}, {125, 125}, {75, 125}, {75, 75}}) {
+            colors.push_back(pixels.pixel(x, y) & 0xFFFFFF);
+        }
+        return colors;
+    };
+    EXPECT_THAT(quarters(), ElementsAre(0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00));
+
+    ring->setValue(0);
+    ring->setDelayValue(0);
+    ring->setCeiling(0);
+    EXPECT_THAT(quarters(), ElementsAre(0xFFFF00, 0xFFFF00, 0xFFFF00, 0xFFFF00));
+}
+
 struct Stars : testing::Test {
     Stars() { startThemedStage(); }
 
