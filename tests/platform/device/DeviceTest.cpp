@@ -1,4 +1,5 @@
 #include "platform/device/Device.h"
+#include "platform/core/Files.h"
 #include "platform/device/Application.h"
 #include "platform/device/GameInput.h"
 #include "platform/device/InstanceLock.h"
@@ -48,17 +49,26 @@ TEST(Options, ABadOneGivesOneLineAndStatusTwo) {
     }
 }
 
-TEST(Application, ClosingTheWindowSavesWhatWasNotYetSaved) {
+TEST(Application, HandsTheGameItsAddressAndSavesWhatWasNotYetSavedWhenTheWindowCloses) {
     const std::filesystem::path dataFolder = scratchFolder() / "data";
     const std::filesystem::path music = musicFolder();
-    const std::vector<const char*> arguments = {"cadenzo", "--data-dir", dataFolder.c_str(), "--music", music.c_str()};
-    const int status = runApplication(static_cast<int>(arguments.size()), arguments.data(), [] {
+    const std::vector<const char*> arguments = {"cadenzo", "--data-dir",  dataFolder.c_str(),
+                                                "--music", music.c_str(), "app://songs/42"};
+    std::vector<std::string> invocations;
+    const int status = runApplication(static_cast<int>(arguments.size()), arguments.data(), [&] {
         LocalStore::open("Settings").set("volume", 35);
-        SDL_Event quit{.type = SDL_QUIT};
-        SDL_PushEvent(&quit);
-        return make<Object>();
+        const Ref<Object> app = make<Object>();
+        Runtime::current().addEventListener(Runtime::INVOKE, app.get(),
+                                            [&](Event& event) { invocations.push_back(event.data.toText()); });
+        // The window closes after the first frame of the game.
+        Runtime::current().post(app.get(), [] {
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        });
+        return app;
     });
     EXPECT_EQ(status, 0);
+    EXPECT_THAT(invocations, ElementsAre("app://songs/42"));
     EXPECT_TRUE(Database(dataFolder / "stores.db").read("store:Settings", "volume"));
 }
 
@@ -139,14 +149,31 @@ TEST(Device, ATabletIsOneWhoseLongerSideIsFiveInchesOrMore) {
 
 TEST(Device, SpeaksTheSystemsLanguageAndTellsChineseByItsRegion) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh_HK.UTF-8", "zh-TW"}, {"zh_TW", "zh-TW"},    {"zh_MO", "zh-TW"}, {"zh_CN.UTF-8", "zh-CN"},
-        {"zh_SG", "zh-CN"},       {"de_DE.UTF-8", "de"}, {"C", "en"}};
+        {"zh_HK.UTF-8", "zh-TW"}, {"zh_TW", "zh-TW"}, {"zh_MO", "zh-TW"}, {"zh_CN.UTF-8", "zh-CN"}, {"zh_SG", "zh-CN"},
+        {"de_DE.UTF-8", "de"},    {"C", "en"},        {"C.UTF-8", "en"},  {"nl.UTF-8", "nl"},       {"sr@latin", "sr"}};
     for (const auto& [locale, language] : cases) {
         inEarlierRun([&] {
             setenv("LC_ALL", locale, 1);
             EXPECT_EQ(Device::current().language, language) << locale;
         });
     }
+}
+
+TEST(Device, SavesAFileOnlyWhenThePlayerAgrees) {
+    const std::filesystem::path file = scratchFolder() / "data" / "screenshot.jpg";
+    const Bytes picture = {0xFF, 0xD8, 0xFF, 0xD9};
+    // Without a window there is nobody to ask.
+    Device::current().offerToSave("../screenshot.jpg", picture);
+    EXPECT_EQ(readFile(file), std::string("\xFF\xD8\xFF\xD9"));
+    std::filesystem::remove(file);
+
+    // With no desktop to show the question, it goes unanswered, which is no.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    startEngine();
+    const Window window;
+    Device::current().offerToSave("screenshot.jpg", picture);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST(GameInput, MirrorsAControllerThatIsPluggedInAndOut) {

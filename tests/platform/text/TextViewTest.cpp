@@ -107,6 +107,28 @@ TEST(DeviceText, ShowsMarkupAndChineseAsTheyAreAndFindsItsCaret) {
     EXPECT_EQ(text.positionAt({caret.x + 2, 10}), 6u);
 }
 
+TEST(DeviceText, ShowsAColouredSpanInItsOwnColour) {
+    const auto text = make<DeviceText>();
+    startEngine()->addChild(text);
+    text->setFormat({.font = "GOTHICB", .size = 40, .color = 0xFFFFFF});
+    text->setIsHtml(true);
+    text->setText("<font color='#FF8000'>MW</font>");
+    const Bitmap shot = screenshot();
+    std::uint32_t inkiest = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            const std::uint32_t pixel = shot.pixel(x, y);
+            const auto sum = [](std::uint32_t color) {
+                return (color >> 16 & 0xFF) + (color >> 8 & 0xFF) + (color & 0xFF);
+            };
+            inkiest = sum(pixel) > sum(inkiest) ? pixel : inkiest;
+        }
+    }
+    EXPECT_GE(inkiest >> 16 & 0xFF, 0xF0u) << std::hex << inkiest;
+    EXPECT_NEAR(inkiest >> 8 & 0xFF, 0x80, 0x10) << std::hex << inkiest;
+    EXPECT_LE(inkiest & 0xFF, 0x10u) << std::hex << inkiest;
+}
+
 TEST(HtmlText, ReadsTheSubsetAndSurvivesRubbish) {
     const HtmlText html("<p>One\n  <font size='30' color=\"#FF8000\">&lt;two&gt;</font></p>\n<br><li>x</i><q <");
     EXPECT_EQ(html.text, "One <two>\n\n• x<q <");

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(Tweeners, TakeTheirStartAfterTheDelayAndLandExactly) {
-    Tweener::to(quad, 1, {{"x", 0.3}}, linear(1));
+    const auto tweener = Tweener::to(quad, 1, {{"x", 0.3}}, linear(1));
     renderAt(0.5);
     quad->setX(100.3);
     renderAt(1.5);
@@ -39,6 +39,14 @@ TEST_F(Tweeners, TakeTheirStartAfterTheDelayAndLandExactly) {
     renderAt(8);
     EXPECT_EQ(quad->x(), 0.3);
     EXPECT_EQ(completions, 1);
+
+    // Started again, it plays at once, unless it is asked to wait out its delay once more.
+    tweener->restart();
+    renderAt(8.5);
+    EXPECT_DOUBLE_EQ(quad->x(), 50.3);
+    tweener->restart(true);
+    renderAt(10);
+    EXPECT_DOUBLE_EQ(quad->x(), 50.3);
 }
 
 TEST_F(Tweeners, ShowGivenStartValuesAtOnceAndEaseOutByDefault) {
