@@ -181,6 +181,15 @@ TEST_F(Adverts, ABannerCountsAsShownUntilItClosesAndOneThatLoadsWhileAdvertsAreO
     EXPECT_THAT(admob->calls, ElementsAre(_, R"(ShowBanner[true,"SMART_BANNER_Landscape",20,"unit"])", "HideBanner[]"));
 }
 
+TEST_F(Adverts, AnIPhoneAsksForTheBannerOfItsOwnUnit) {
+    installSoftware();
+    Device::current().manufacturer = "iPhone";
+    start(true);
+    fixRandomDraws(0.9);
+    manager->showAd("AM_BANNER");
+    EXPECT_THAT(admob->calls, ElementsAre(_, R"(ShowBanner[true,"SMART_BANNER_Landscape",20,"ios-unit"])"));
+}
+
 TEST_F(Adverts, ARewardNeedsMoreThanFourFifthsOfARewardedVideo) {
     installSoftware();
     start();

@@ -3,6 +3,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ThemedStage.h"
 #include "vantor/data/records/BaseRecord.h"
+#include "vantor/data/records/DateRecord.h"
 #include "vantor/display/components/ScaleBar.h"
 #include "vantor/display/social/SocialManager.h"
 
@@ -108,6 +109,15 @@ TEST_F(Rating, TheReminderComesEveryThirdStartUntilAGoodRating) {
     tap("Submit");
     Device::current().appVersion = "later";
     EXPECT_EQ(dueStarts(3), "...");
+}
+
+TEST_F(Rating, AfterTheBoxShowsTheReminderWaitsOutTheWholeSpan) {
+    open("");
+    tap("Later");
+    const double span = DateRecord(RatingBox::RECORD_NAME, "Last Show Rating Date").spanDays();
+    EXPECT_FALSE(RatingBox::isAutoShowEnabled(1, 1, span));
+    manualClock().advance(0.001);
+    EXPECT_TRUE(RatingBox::isAutoShowEnabled(1, 1, span));
 }
 
 TEST_F(Rating, TheReminderAsksOnlyWhenARatingHasSomewhereToGo) {
