@@ -149,8 +149,9 @@ TEST(Device, ATabletIsOneWhoseLongerSideIsFiveInchesOrMore) {
 
 TEST(Device, SpeaksTheSystemsLanguageAndTellsChineseByItsRegion) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh_HK.UTF-8", "zh-TW"}, {"zh_TW", "zh-TW"}, {"zh_MO", "zh-TW"}, {"zh_CN.UTF-8", "zh-CN"}, {"zh_SG", "zh-CN"},
-        {"de_DE.UTF-8", "de"},    {"C", "en"},        {"C.UTF-8", "en"},  {"nl.UTF-8", "nl"},       {"sr@latin", "sr"}};
+        {"zh_HK.UTF-8", "zh-TW"}, {"zh_TW", "zh-TW"},    {"zh_MO", "zh-TW"}, {"zh_CN.UTF-8", "zh-CN"},
+        {"zh_SG", "zh-CN"},       {"de_DE.UTF-8", "de"}, {"C", "en"},        {"C.UTF-8", "en"},
+        {"POSIX", "en"},          {"nl.UTF-8", "nl"},    {"sr@latin", "sr"}};
     for (const auto& [locale, language] : cases) {
         inEarlierRun([&] {
             setenv("LC_ALL", locale, 1);

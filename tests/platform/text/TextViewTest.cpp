@@ -95,6 +95,26 @@ TEST(BitmapText, PairsOfLettersStandAsCloseAsTheFontKernsThem) {
     // The font's own size, so that its amounts are units: A then V closes by 3, V then A by 1.
     EXPECT_EQ(widthOf("AV"), widthOf("A") + widthOf("V") - 3);
     EXPECT_EQ(widthOf("VA"), widthOf("A") + widthOf("V") - 1);
+    // At twice the size the pairs close by twice as much.
+    text.setFormat({BitmapFont::load(atlas->getTexture("GOTHICB"), assetPath("ui/GOTHICB.xml")), 64});
+    EXPECT_NEAR(widthOf("AV"), widthOf("A") + widthOf("V") - 6, 1e-9);
+    EXPECT_NEAR(widthOf("VA"), widthOf("A") + widthOf("V") - 2, 1e-9);
+}
+
+TEST(BitmapText, BreaksALineOnceAtEachKindOfLineEnd) {
+    const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
+    BitmapText text;
+    text.setFormat({BitmapFont::load(atlas->getTexture("SQUAREFONT"), assetPath("ui/SQUAREFONT.xml")), 20});
+    text.setText("One\nTwo");
+    const Size unix = text.textSize();
+    text.setText("One");
+    ASSERT_GT(unix.height, text.textSize().height * 1.5);
+    for (const char* lines : {"One\r\nTwo", "One\rTwo"}) {
+        text.setText(lines);
+        EXPECT_EQ(text.textSize().height, unix.height) << testing::PrintToString(lines);
+    }
+    text.setText("One\r\n\r\nTwo");
+    EXPECT_GT(text.textSize().height, unix.height) << "an empty line between them stays";
 }
 
 TEST(DeviceText, ShowsMarkupAndChineseAsTheyAreAndFindsItsCaret) {
@@ -136,6 +156,7 @@ TEST(HtmlText, ReadsTheSubsetAndSurvivesRubbish) {
     EXPECT_EQ(html.text.substr(html.spans[0].begin, html.spans[0].end - html.spans[0].begin), "<two>");
     EXPECT_EQ(html.spans[0].size, 30);
     EXPECT_EQ(html.spans[0].color, 0xFF8000u);
+    EXPECT_EQ(HtmlText("<li>one</li><li>two</li>after").text, "• one\n• two\nafter");
 
     DeviceText text;
     text.setIsHtml(true);

@@ -17,6 +17,7 @@ protected:
     ~Tweeners() override {
         quad = nullptr;
         Object::collect();
+        RootClocks::timeRoot()->timeScale = 1;
     }
 
     static void renderAt(double time) { RootClocks::timeRoot()->render(time); }
@@ -66,6 +67,13 @@ TEST_F(Tweeners, RepeatFromTheFirstStartOrBackAndForth) {
     EXPECT_EQ(Point(quad->x(), quad->y()), Point(25, 75));
     renderAt(2.5);
     EXPECT_EQ(Point(quad->x(), quad->y()), Point(100, 0));
+
+    // Out, back and out again: it ends where it was going.
+    Tweener::to(quad, 1, {{"alpha", 0}}, {.ease = easing::linear, .repeat = 2, .yoyo = true});
+    renderAt(3.75);
+    EXPECT_DOUBLE_EQ(quad->alpha(), 0.25);
+    renderAt(9);
+    EXPECT_EQ(quad->alpha(), 0);
 }
 
 TEST_F(Tweeners, StopAndResumeWhereTheyWere) {
@@ -173,6 +181,19 @@ TEST_F(Tweeners, FollowTheFramesUntilTheirRootsAreForgotten) {
     EXPECT_NEAR(quad->x(), 50, 2);
     old->restart();
     advance(2);
+    EXPECT_EQ(quad->x(), 100);
+}
+
+TEST_F(Tweeners, RunSlowerOrStandStillOnASlowedClock) {
+    Tweener::to(quad, 1, {{"x", 100}}, linear());
+    RootClocks::timeRoot()->timeScale = 0.5;
+    advance(1);
+    EXPECT_NEAR(quad->x(), 50, 2);
+    RootClocks::timeRoot()->timeScale = 0;
+    advance(1);
+    EXPECT_NEAR(quad->x(), 50, 2);
+    RootClocks::timeRoot()->timeScale = 1;
+    advance(1);
     EXPECT_EQ(quad->x(), 100);
 }
 
