@@ -110,6 +110,12 @@ TEST_F(Adverts, OnTheDesktopEveryNetworkIsQuietlyAbsent) {
                             "Ad Network Not Support:Vungle"));
 }
 
+TEST_F(Adverts, WithoutTheNetworkMoreGamesOpensTheGamesPage) {
+    make<ChartBoostAdvertiser>("c-android", "signature", "c-ios", "", "Default", "https://games.example/more")
+        ->showMoreApps();
+    EXPECT_THAT(openedPages(), ElementsAre("https://games.example/more"));
+}
+
 TEST_F(Adverts, TheScriptChoosesTheNetworkIfTheConditionAllows) {
     installSoftware();
     start();

@@ -209,8 +209,16 @@ TEST(Easings, EaseOutsSlowDownByTheirPower) {
 
 TEST(Easings, JoinTheirTwoHalvesInTheMiddle) {
     const std::tuple<const char*, double, double> cases[] = {
-        {"easeIn", 0.5, 0.125},      {"easeOut", 0.5, 0.875},     {"easeInOut", 0.25, 0.0625}, {"easeInOut", 0.5, 0.5},
-        {"easeInOut", 0.75, 0.9375}, {"easeOutIn", 0.25, 0.4375}, {"easeOutIn", 0.75, 0.5625},
+        {"easeIn", 0.5, 0.125},
+        {"easeOut", 0.5, 0.875},
+        {"easeInOut", 0.25, 0.0625},
+        {"easeInOut", 0.5, 0.5},
+        {"easeInOut", 0.75, 0.9375},
+        {"easeOutIn", 0.25, 0.4375},
+        {"easeOutIn", 0.75, 0.5625},
+        // A back ease-in pulls below the start first; its ease-out overshoots the end before settling.
+        {"easeInBack", 0.25, 0.25 * 0.25 * (0.25 - 1.70158 * 0.75)},
+        {"easeOutBack", 0.75, 1 - 0.25 * 0.25 * (0.25 - 1.70158 * 0.75)},
     };
     for (const auto& [name, ratio, eased] : cases) {
         EXPECT_DOUBLE_EQ(easing::byName(name)(ratio), eased) << name << " at " << ratio;
