@@ -52,6 +52,12 @@ TEST_P(AnyText, AlignsWrapsAndTruncatesWithinItsBox) {
     EXPECT_NEAR(inkOnScreen().width, line.width, 4);
     EXPECT_LE(inkOnScreen().bottom(), line.height);
     EXPECT_GE(inkOnScreen().y, 0);
+    // The whole box takes touches, also the room beside a short line.
+    ASSERT_LT(line.width, 300);
+    for (const double x : {5.0, 345.0}) {
+        EXPECT_EQ(view->hitTest({x, line.height / 2}, true), view.get()) << x;
+    }
+    EXPECT_EQ(view->hitTest({355, line.height / 2}, true), nullptr);
 
     view->setOverflow(Overflow::Wrap);
     view->setBoxWidth(line.width);
@@ -82,6 +88,30 @@ TEST(DeviceText, StandsLeftCentredOrRightInItsBox) {
         const Rectangle ink = inkOnScreen();
         EXPECT_NEAR(ink.center().x, share * (350 - ink.width) + ink.width / 2, 3) << align;
     }
+}
+
+TEST(DeviceText, KeepsItsMarginsAndLeading) {
+    DeviceText text;
+    text.setText("Tap along to your own songs");
+    text.setFormat({.font = "GOTHICB", .size = 20});
+    const Size plain = text.textSize();
+    text.setText("Tap along\nto your own songs");
+    const Size twoLines = text.textSize();
+    ASSERT_GT(twoLines.height, plain.height * 1.5);
+
+    text.setFormat({.font = "GOTHICB", .size = 20, .leading = 10});
+    EXPECT_NEAR(text.textSize().height, twoLines.height + 10, 0.01) << "the leading stands between the lines";
+    text.setText("Tap along to your own songs");
+    EXPECT_NEAR(text.textSize().height, plain.height, 0.01) << "and not under the last one";
+
+    // A right margin alone widens the text by itself, and narrows the room in which it wraps.
+    text.setFormat({.font = "GOTHICB", .size = 20, .rightMargin = 40});
+    EXPECT_NEAR(text.textSize().width, plain.width + 40, 0.01);
+    text.setOverflow(Overflow::Wrap);
+    text.setBoxWidth(plain.width + 20);
+    EXPECT_NEAR(text.textSize().height, twoLines.height, 0.01);
+    text.setBoxWidth(plain.width + 41);
+    EXPECT_NEAR(text.textSize().height, plain.height, 0.01);
 }
 
 TEST(BitmapText, PairsOfLettersStandAsCloseAsTheFontKernsThem) {
@@ -115,6 +145,20 @@ TEST(BitmapText, BreaksALineOnceAtEachKindOfLineEnd) {
     }
     text.setText("One\r\n\r\nTwo");
     EXPECT_GT(text.textSize().height, unix.height) << "an empty line between them stays";
+
+    // Line ends are no glyphs that the font lacks, so a label of several lines keeps its bitmap font.
+    for (const char* lines : {"One\nTwo", "One\r\nTwo", "One\rTwo"}) {
+        EXPECT_TRUE(text.format().font->canShow(lines)) << testing::PrintToString(lines);
+    }
+    EXPECT_FALSE(text.format().font->canShow("One\n歌"));
+
+    BitmapFontTextFormat spaced = text.format();
+    spaced.leading = 10;
+    text.setFormat(spaced);
+    text.setText("One\nTwo");
+    EXPECT_NEAR(text.textSize().height, unix.height + 10, 1e-9) << "the leading stands between the lines";
+    text.setText("One");
+    EXPECT_NEAR(text.textSize().height, unix.height / 2, 1e-9) << "and not under the last one";
 }
 
 TEST(DeviceText, ShowsMarkupAndChineseAsTheyAreAndFindsItsCaret) {
@@ -157,6 +201,7 @@ TEST(HtmlText, ReadsTheSubsetAndSurvivesRubbish) {
     EXPECT_EQ(html.spans[0].size, 30);
     EXPECT_EQ(html.spans[0].color, 0xFF8000u);
     EXPECT_EQ(HtmlText("<li>one</li><li>two</li>after").text, "• one\n• two\nafter");
+    EXPECT_EQ(HtmlText("<p>One</p>\n<br>  \n").text, "One") << "no empty line under the text";
 
     DeviceText text;
     text.setIsHtml(true);
@@ -164,6 +209,15 @@ TEST(HtmlText, ReadsTheSubsetAndSurvivesRubbish) {
     EXPECT_EQ(text.linkAt({15, 22}), "https://example.org/");
     EXPECT_EQ(text.linkAt({5, 22}), "");
     EXPECT_EQ(text.linkAt({15, 5}), "");
+
+    // A link ends with its last character, not with the space after it.
+    text.setText("<a href='https://example.org/'>link</a> more");
+    const auto between = [&](std::size_t first, std::size_t second) {
+        return Point{(text.caretAt(first).x + text.caretAt(second).x) / 2, 10};
+    };
+    EXPECT_EQ(text.linkAt(between(3, 4)), "https://example.org/");
+    EXPECT_EQ(text.linkAt(between(4, 5)), "");
+    EXPECT_EQ(text.linkAt(between(5, 6)), "");
 }
 
 } // namespace
