@@ -210,6 +210,7 @@ TEST_F(Twitter, AConfirmedCheckLetsOnlyItsOwnTweetThrough) {
 }
 
 TEST_F(Twitter, TheAnswerToASignInThatWasLeftIsIgnored) {
+    // Tapped again before the service has answered the first time.
     TwitterAPI::statuses_update(signIn, TwitterParams::statuses_update("first"));
     tweet("second");
     EXPECT_THAT(openedPages(), SizeIs(1));
@@ -219,7 +220,8 @@ TEST_F(Twitter, TheAnswerToASignInThatWasLeftIsIgnored) {
     EXPECT_THAT(twitter.tweets(), ElementsAre("second"));
 }
 
-TEST_F(Twitter, WithoutAnEncryptedStoreTheTokensAreKeptForThisRunOnly) {
+TEST_F(Twitter, WithoutAnEncryptedStoreNoTokenIsWrittenInTheClear) {
+    // A folder in the way of the new key leaves the installation without one.
     std::filesystem::create_directory(prepareDataFolder() / "stores.key.new");
     ASSERT_FALSE(EncryptedStore::isSupported());
     tweet("first");
