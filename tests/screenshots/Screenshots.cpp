@@ -3,6 +3,7 @@
 // and the tests run this once for every screen, language and tour.
 
 #include "cadenzo/StartUp.h"
+#include "cadenzo/data/Translation.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
 #include "cadenzo/desk/responseBoxes/DailyRewardResponseBox.h"
@@ -203,7 +204,9 @@ void tourMenu() {
     tap(menu->btnDailyGift);
     shoot("daily-rewards");
     tap(find<DailyRewardResponseBox>()->chests().front());
-    shootAndDismiss("daily-rewards-opened");
+    shoot("daily-rewards-opened");
+    choose("Back");
+    shootAndDismiss("more-rewards");
     menu->btnDailyQuest->dispatchEventWith(Event::TRIGGERED);
     shoot("daily-missions");
     choose("Start");
@@ -226,8 +229,15 @@ void tourMenu() {
 }
 
 void tourSongList() {
+    LoopbackServer clock;
+    clock.on("/time", {.status = 503});
+    setDeploymentSetting("CLOCK_URL", clock.url("/time"));
     listSongs();
     startGame();
+    finishRequests();
+    // Without the day from the clock, the daily rewards wait for it.
+    tap(find<MainScreen>()->btnDailyGift);
+    shootAndDismiss("daily-rewards-offline");
     PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
     player->addCoin(80);
     player->addNewGift();
@@ -250,6 +260,8 @@ void tourSongList() {
     shootAndDismiss("game-mode");
     make<SharingRewardResponseBox>()->show();
     shootAndDismiss("sharing-reward");
+    make<SharingRewardResponseBox>()->recieveReward();
+    shootAndDismiss("shared");
 
     make<OpenGiftResponseBox>(player)->show();
     shoot("gift");
@@ -258,10 +270,17 @@ void tourSongList() {
         advance(0.6);
     }
     shoot("gift-growing", 0.2);
+    for (int taps = 0; taps < 20 && findLabel(Translation::_LOCALE_MESSAGE_KEEP_TAPPING()); ++taps) {
+        tap(Point{mainStage()->stageWidth() / 2.0, mainStage()->stageHeight() / 2.0});
+        advance(0.6);
+    }
+    // The energy that the gift brings shows at the top of the first tab.
+    choose("Info");
+    shoot("gift-opened", 8);
 }
 
-/// Up to the Ready button, without the alert that a short song brings.
-void openPlay(BaseSongData* song, BaseGameMode* mode) {
+/// Up to the Ready button, without the alert that a short song brings, unless it is to be shot.
+void openPlay(BaseSongData* song, BaseGameMode* mode, std::string_view alertStop = {}) {
     PlayerProxy::CURRENT_PROXY()->addCoin(CoreScript::COIN_SPEND);
     world()->showPlay(make<CoreScript>(world()->gameScreen(), song, mode), true);
     EXPECT_TRUE(waitUntil(
@@ -271,6 +290,9 @@ void openPlay(BaseSongData* song, BaseGameMode* mode) {
         },
         120));
     if (findLabel(translated("Back"))) {
+        if (!alertStop.empty()) {
+            shoot(alertStop);
+        }
         choose("Back");
     }
 }
@@ -282,7 +304,7 @@ void pressReady() {
 void tourPlay() {
     startGame();
     const Music music{.seconds = 16, .hitsPerSecond = 3, .title = LONG_TITLE, .artist = "Nine Lanterns"};
-    openPlay(librarySong("ferry.flac", music), modeOf());
+    openPlay(librarySong("ferry.flac", music), modeOf(), "few-notes");
     shoot("analysis");
     pressReady();
     ScriptedPlayer player;
@@ -301,7 +323,18 @@ void tourPlay() {
     choose("Continue");
     EXPECT_TRUE(advanceUntil([] { return findLabel(translated("Nope")) != nullptr; }, 60));
     shoot("time-up");
-    choose("Nope");
+    // With no energy left, the player cannot buy the way on.
+    while (PlayerProxy::CURRENT_PROXY()->spendCoin(1)) {
+    }
+    const auto continues = [](const TextView* view) {
+        return view->text().starts_with(GUIUtil::_LOCALE_WORD_CONTINUE() + "\n");
+    };
+    const auto views = findAll<TextView>();
+    const auto found = std::ranges::find_if(views, continues);
+    ASSERT_NE(found, views.end());
+    tap(*found);
+    shoot("game-over");
+    choose("Back To Menu");
     shootResult("result-lost");
 }
 
