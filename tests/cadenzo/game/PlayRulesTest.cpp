@@ -1,4 +1,6 @@
 #include "cadenzo/FrameResource.h"
+#include "cadenzo/av/AVCenter.h"
+#include "cadenzo/data/Constants.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
@@ -10,7 +12,6 @@
 #include "support/Plays.h"
 #include "vantor/display/components/HorizontalBar.h"
 #include "vantor/game/planes/InterfacePlane.h"
-#include "vantor/sound/SoundManager.h"
 
 #include <fmt/ranges.h>
 
@@ -96,11 +97,8 @@ protected:
         return player.playUntil([this] { return shows<Alert>() || play->isCompleted(); }) && shows<Alert>();
     }
     static GroupPlayerSlotData* profile() { return PlayerProxy::CURRENT_PROXY()->slot(); }
-    static bool isMusicPlaying() {
-        const SoundChannel* music =
-            SoundManager::currentManager()->getTrack(SoundTrack::BGM_TRACK)->currentSoundChannel();
-        return music && !music->isStopped();
-    }
+    /// The seconds of the song that the device's player has played.
+    static double heardSeconds() { return Constants::AV_CENTER_ANE()->getPosition(); }
 
     ScriptedPlayer player;
     Ref<CoreScript> play;
@@ -486,9 +484,10 @@ TEST_F(Play, WhileTheContinueQuestionIsUpNothingUnfreezesThePlay) {
     ScriptedPlayer::tapLane(player.lanes()[2]);
     Runtime::current().setActive(false);
     Runtime::current().setActive(true);
+    const double heard = heardSeconds();
     advance(1);
     EXPECT_TRUE(play->isFreezed());
-    EXPECT_FALSE(isMusicPlaying());
+    EXPECT_EQ(heardSeconds(), heard);
     EXPECT_TRUE(shows<Alert>());
     EXPECT_EQ(counts(), before);
 }
@@ -518,9 +517,10 @@ TEST_F(Play, APauseInAFreezeLeavesTheSongSilentUntilTheFreezeEnds) {
         ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
         pauseAndComeBack();
         ASSERT_FALSE(play->isPaused());
+        const double heard = heardSeconds();
         advanceFrames(6);
         EXPECT_TRUE(play->isFreezed());
-        EXPECT_FALSE(isMusicPlaying());
+        EXPECT_EQ(heardSeconds(), heard);
         // The notes that follow come as their beats are heard, and so each is hit on time.
         ASSERT_TRUE(player.playToTheEnd());
         EXPECT_EQ(stat->totalPerfect(), notes - 1);
