@@ -180,7 +180,11 @@ TEST(MusicPlayer, AFinishedSongReachesItsListedLengthUnlessMoreThanTheEncodersPa
         song.duration = listed;
         MusicPlayer player;
         ASSERT_TRUE(player.play(song));
-        advance(1.5);
+        // Until the end it is what is heard, which cannot pass the end of the file.
+        for (int step = 0; step < 1000 && !player.hasEnded(); ++step) {
+            ASSERT_LE(player.position(), heard.duration) << listed << " after " << step << " steps";
+            advance(0.002);
+        }
         ASSERT_TRUE(player.hasEnded());
         EXPECT_DOUBLE_EQ(player.position(), position) << listed;
     }
