@@ -94,7 +94,8 @@ TEST(MusicLibrary, BareAacIsListedWhateverFormItsHeadersTake) {
 }
 
 TEST(MusicLibrary, Mp3sOfEveryRateAreListedWithTheirLengths) {
-    for (const int rate : {48000, 32000, 24000, 16000}) {
+    // At 22.05 kHz some frames are a byte longer than others.
+    for (const int rate : {48000, 32000, 24000, 22050, 16000}) {
         makeMusicFile(fmt::format("{}.mp3", rate / 1000),
                       {.seconds = 5, .options = fmt::format("-ar {} -b:a 64k -write_xing 0", rate)});
     }
@@ -104,7 +105,7 @@ TEST(MusicLibrary, Mp3sOfEveryRateAreListedWithTheirLengths) {
         titles.push_back(song.title);
         EXPECT_NEAR(song.duration, 5, 0.1) << song.title;
     }
-    EXPECT_THAT(titles, ElementsAre("16", "24", "32", "48"));
+    EXPECT_THAT(titles, ElementsAre("16", "22", "24", "32", "48"));
 }
 
 TEST(MusicLibrary, ASongOfAnHourIsListedWithItsLength) {
