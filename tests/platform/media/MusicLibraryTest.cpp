@@ -93,7 +93,7 @@ TEST(MusicLibrary, BareAacIsListedWhateverFormItsHeadersTake) {
     EXPECT_THAT(titles, ElementsAre("mpeg-2 checked", "mpeg-2", "mpeg-4 checked", "mpeg-4"));
 }
 
-TEST(MusicLibrary, Mp3sOfEveryRateAreListedWithTheirLengths) {
+TEST(MusicLibrary, Mp3sAtTheRatesOfBothVersionsAreListedWithTheirLengths) {
     for (const int rate : {48000, 32000, 24000, 16000}) {
         makeMusicFile(fmt::format("{}.mp3", rate / 1000),
                       {.seconds = 5, .options = fmt::format("-ar {} -b:a 64k -write_xing 0", rate)});
@@ -108,8 +108,8 @@ TEST(MusicLibrary, Mp3sOfEveryRateAreListedWithTheirLengths) {
 }
 
 TEST(MusicLibrary, ASongOfAnHourIsListedWithItsLength) {
-    // The frames of a short song again and again, with no tags among them: as long as an hour's recording, made at
-    // once.
+    // The frames of a short song again and again, with no tags between them: an hour's recording without an hour of
+    // encoding.
     const auto part =
         makeMusicFile("part.mp3", {.seconds = 10, .options = "-ar 16000 -b:a 8k -write_xing 0 -id3v2_version 0"});
     const std::string frames = readFile(part);
