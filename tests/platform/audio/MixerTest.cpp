@@ -37,6 +37,13 @@ struct Tone : pcm::Source {
     size_t frames = 0;
 };
 
+/// A source whose samples are not numbers, as a broken decoder or filter might give.
+struct NotANumber : Tone {
+    void read(std::span<float> samples) override {
+        std::ranges::fill(samples, std::numeric_limits<float>::quiet_NaN());
+    }
+};
+
 class Playing : public testing::Test {
 protected:
     void SetUp() override { output.startRecording(); }
@@ -68,6 +75,13 @@ TEST_F(Playing, ChannelsAddUpUnderTheirVolumesAndPansAndTheGlobalVolume) {
     steady(-0.9)->play(0, 0, {.volume = 2});
     advanceFrames(2);
     EXPECT_THAT(latestFrame(), frameIs(-1, -1)) << "and so is the sum below";
+}
+
+TEST_F(Playing, ASampleThatIsNotANumberIsHeardAsSilence) {
+    Mixer::current().play(make<SoundChannel>(std::make_unique<NotANumber>()));
+    advance(0.2);
+    ASSERT_FALSE(output.recording().empty());
+    EXPECT_THAT(output.recording(), testing::Each(0.0F));
 }
 
 TEST_F(Playing, LoopsJoinWithoutAGapAndEndAtTheirCount) {

@@ -175,12 +175,16 @@ TEST_F(MusicExtension, TheSongIsAsLoudAsAskedUpToFullAndAPauseAtOnceKeepsItSilen
 TEST(MusicPlayer, AFinishedSongReachesItsListedLengthUnlessMoreThanTheEncodersPaddingIsMissing) {
     const LibrarySong heard = LibrarySong::read(makeMusicFile("one.wav", {.seconds = 1}));
     ASSERT_DOUBLE_EQ(heard.duration, 1);
-    for (const auto& [listed, position] : {std::pair(1.24, 1.24), std::pair(1.26, 1.0)}) {
+    for (const auto& [listed, position] : {std::pair(1.1, 1.1), std::pair(1.24, 1.24), std::pair(1.26, 1.0)}) {
         LibrarySong song = heard;
         song.duration = listed;
         MusicPlayer player;
         ASSERT_TRUE(player.play(song));
-        advance(1.5);
+        // Until the end it is what is heard, which cannot pass the end of the file.
+        for (int frame = 0; frame < 100 && !player.hasEnded(); ++frame) {
+            ASSERT_LE(player.position(), heard.duration) << listed << " in frame " << frame;
+            advanceFrames();
+        }
         ASSERT_TRUE(player.hasEnded());
         EXPECT_DOUBLE_EQ(player.position(), position) << listed;
     }

@@ -57,6 +57,77 @@ TEST(MusicLibrary, LengthsAreRightWhereNoHeaderGivesThem) {
     }
 }
 
+/// The same frames of bare AAC, each header followed by a checksum. Nothing checks it, so any two bytes will do.
+std::string withChecksums(const std::string& adts) {
+    constexpr std::size_t HEADER = 7;
+    std::string result;
+    for (std::size_t at = 0; at + HEADER <= adts.size();) {
+        std::string header = adts.substr(at, HEADER);
+        const auto byte = [&](std::size_t index) {
+            return static_cast<unsigned>(static_cast<unsigned char>(header[index]));
+        };
+        const unsigned length = (byte(3) & 3) << 11 | byte(4) << 3 | byte(5) >> 5;
+        const unsigned longer = length + 2;
+        header[1] = static_cast<char>(byte(1) & ~1U);
+        header[3] = static_cast<char>((byte(3) & ~3U) | longer >> 11);
+        header[4] = static_cast<char>(longer >> 3 & 0xFF);
+        header[5] = static_cast<char>((byte(5) & 0x1F) | (longer & 7) << 5);
+        result += header + "\x5A\xA5" + adts.substr(at + HEADER, length - HEADER);
+        at += length;
+    }
+    return result;
+}
+
+TEST(MusicLibrary, BareAacIsListedWhateverFormItsHeadersTake) {
+    for (const auto& [version, options] : {std::pair("mpeg-4", ""), {"mpeg-2", "-write_mpeg2 1"}}) {
+        const auto plain = makeMusicFile(fmt::format("{}.aac", version), {.seconds = 5, .options = options});
+        std::ofstream(musicFolder() / fmt::format("{} checked.aac", version), std::ios::binary)
+            << withChecksums(readFile(plain));
+    }
+    const auto songs = listSongs({musicFolder()});
+    std::vector<std::string> titles;
+    for (const LibrarySong& song : songs) {
+        titles.push_back(song.title);
+        EXPECT_NEAR(song.duration, 5, 0.1) << song.title;
+    }
+    EXPECT_THAT(titles, ElementsAre("mpeg-2 checked", "mpeg-2", "mpeg-4 checked", "mpeg-4"));
+}
+
+TEST(MusicLibrary, Mp3sAtTheRatesOfBothVersionsAreListedWithTheirLengths) {
+    for (const int rate : {48000, 32000, 24000, 16000}) {
+        makeMusicFile(fmt::format("{}.mp3", rate / 1000),
+                      {.seconds = 5, .options = fmt::format("-ar {} -b:a 64k -write_xing 0", rate)});
+    }
+    const auto songs = listSongs({musicFolder()});
+    std::vector<std::string> titles;
+    for (const LibrarySong& song : songs) {
+        titles.push_back(song.title);
+        EXPECT_NEAR(song.duration, 5, 0.1) << song.title;
+    }
+    EXPECT_THAT(titles, ElementsAre("16", "24", "32", "48"));
+}
+
+TEST(MusicLibrary, ASongOfAnHourIsListedWithItsLength) {
+    // The frames of a short song again and again, with no tags between them: an hour's recording without an hour of
+    // encoding.
+    const auto part =
+        makeMusicFile("part.mp3", {.seconds = 10, .options = "-ar 16000 -b:a 8k -write_xing 0 -id3v2_version 0"});
+    const std::string frames = readFile(part);
+    const double partSeconds = LibrarySong::read(part).duration;
+    const int repeats = static_cast<int>(std::ceil(3630 / partSeconds));
+    fs::remove(part);
+    {
+        std::ofstream hour(musicFolder() / "hour.mp3", std::ios::binary);
+        for (int i = 0; i < repeats; ++i) {
+            hour << frames;
+        }
+    }
+    const auto songs = listSongs({musicFolder()});
+    ASSERT_EQ(songs.size(), 1U);
+    EXPECT_NEAR(songs[0].duration, repeats * partSeconds, 1);
+    EXPECT_GT(songs[0].duration, 3600);
+}
+
 TEST(MusicLibrary, SearchesBelowEveryFolderOnceWhateverTheLinks) {
     makeMusicFile("one.wav", {.seconds = 1});
     makeMusicFile("real/deep/two.wav", {.seconds = 1});

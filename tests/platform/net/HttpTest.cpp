@@ -1,4 +1,5 @@
 #include "platform/net/Http.h"
+#include "platform/core/Strings.h"
 #include "platform/net/MultipartForm.h"
 #include "platform/net/UrlMonitor.h"
 #include "platform/storage/Files.h"
@@ -81,8 +82,27 @@ TEST_F(Web, UnsafeRequestsFailWithoutAConnection) {
         EXPECT_EQ(fetch({.url = url}).error, "Not a web address") << url;
     }
     EXPECT_THAT(fetch({.url = "http://example.invalid/", .isConfidential = true}).error, HasSubstr("HTTPS"));
-    EXPECT_FALSE(fetch({.url = server.url(), .headers = {{"A", "b\r\nC: d"}}}).ok());
+    for (const HttpHeader& header : std::initializer_list<HttpHeader>{
+             {"A", "b\r\nC: d"}, {"A", "b\nC: d"}, {"A", "b\rC: d"}, {"A: b\r\nC", "d"}, {"A\n", "b"}}) {
+        EXPECT_EQ(fetch({.url = server.url(), .headers = {{"Accept", "*/*"}, header}}).error, "Malformed header")
+            << header.name << header.value;
+    }
     EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(Web, TheProxyThatTheEnvironmentNamesCarriesWebRequestsButNoLoopbackOnes) {
+    LoopbackServer proxy;
+    proxy.on("http://example.invalid/page", {"from the proxy"});
+    server.on("/page", {"from this machine"});
+    setenv("http_proxy", proxy.url().c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+
+    EXPECT_EQ(fetch({.url = "http://example.invalid/page"}).body, "from the proxy");
+    EXPECT_EQ(fetch({.url = server.url("/page")}).body, "from this machine");
+    EXPECT_EQ(fetch({.url = replaceAll(server.url("/page"), "127.0.0.1", "localhost")}).body, "from this machine");
+    EXPECT_THAT(proxy.paths(), ElementsAre("http://example.invalid/page"));
+    EXPECT_THAT(server.paths(), ElementsAre("/page", "/page"));
 }
 
 TEST_F(Web, RedirectsNeverReachFilesOrCarryCredentials) {

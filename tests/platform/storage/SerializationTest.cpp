@@ -55,6 +55,51 @@ TEST(Serialization, SizeAndDepthAreBounded) {
     loop->content = {};
 }
 
+TEST(Serialization, BytesOfAnotherFormatVersionAreDamaged) {
+    const Bytes bytes = serialize(everyPlainKind());
+    for (const int step : {-1, 1}) {
+        Bytes other = bytes;
+        other.front() = static_cast<uint8_t>(other.front() + step);
+        EXPECT_THROW(deserialize(other), IOError) << "version " << int{other.front()};
+    }
+}
+
+TEST(Serialization, WhatIsNestedTooDeeplyToBeReadIsRefusedWhenWritten) {
+    registerClassAlias<Box>();
+    // Each shape nests `levels` lists in all; the deep part can lie inside other kinds of list.
+    using Shape = std::function<Value(int levels)>;
+    const Shape lists = [&](int levels) { return levels == 0 ? Value(1) : Value::Array{lists(levels - 1)}; };
+    const Shape mixed = [&](int levels) {
+        return levels == 0       ? Value(1)
+               : levels % 3 == 0 ? Value(Value::Map{{"a", 2}, {"deeper", mixed(levels - 1)}})
+               : levels % 3 == 1 ? Value(make<Box>(mixed(levels - 1)))
+                                 : Value(Value::Array{3, mixed(levels - 1)});
+    };
+    const Shape inRecord = [&](int levels) {
+        return Value::Map{{"songs", Value::Array{make<Box>(Value::Map{{"beats", lists(levels - 4)}})}}};
+    };
+
+    std::vector<int> deepestWritten;
+    for (const Shape& shape : {lists, mixed, inRecord}) {
+        int levels = 4;
+        for (;; ++levels) {
+            SCOPED_TRACE(fmt::format("shape {}, {} levels", deepestWritten.size(), levels));
+            Bytes bytes;
+            try {
+                bytes = serialize(shape(levels));
+            } catch (const RangeError&) {
+                break;
+            }
+            EXPECT_EQ(serialize(deserialize(bytes)), bytes);
+            ASSERT_LT(levels, 1000) << "never refused";
+        }
+        deepestWritten.push_back(levels - 1);
+        EXPECT_THROW(serialize(shape(levels + 1)), RangeError);
+    }
+    EXPECT_GE(deepestWritten[0], 20) << "an honest record nests a few lists";
+    EXPECT_THAT(deepestWritten, testing::Each(deepestWritten[0]));
+}
+
 TEST(Json, WritesEveryKindAndReadsItsOwnText) {
     const std::string text = toJson(everyPlainKind());
     EXPECT_EQ(text, R"({"bytes":[0,255],"date":1234567890123,"flags":[true,false],"null":null,)"

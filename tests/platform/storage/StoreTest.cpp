@@ -150,6 +150,17 @@ TEST(EncryptedStore, RefusesAlteredMovedAndShortenedBytes) {
     }
 }
 
+TEST(EncryptedStore, AnEntryTooShortToHoldItsNonceAndTagIsDamagedAndNeverReadPastItsEnd) {
+    // An empty item seals to a nonce and a tag alone, which is the shortest entry that can be opened.
+    EncryptedStore::setItem("empty", {});
+    const std::size_t shortest = Database::current().read("encrypted", "empty")->size();
+    for (const std::size_t size : {std::size_t{0}, shortest / 2, shortest - 1}) {
+        Database::current().write("encrypted", {{"cut", Bytes(size, 7)}});
+        EXPECT_THROW(EncryptedStore::getItem("cut"), IOError) << size << " bytes";
+    }
+    EXPECT_EQ(EncryptedStore::getItem("empty"), Bytes());
+}
+
 TEST(EncryptedStore, ADamagedKeyIsKeptAndReplaced) {
     writeFile(inDataFolder("stores.key"), "short");
     EXPECT_TRUE(EncryptedStore::isSupported());
@@ -165,6 +176,14 @@ TEST(Documents, AFailedWriteLeavesTheOldContent) {
     fs::create_directory(file.string() + ".new");
     EXPECT_THROW(writeFile(file, "third"), IOError);
     EXPECT_EQ(readFileIfExists(file), "second");
+}
+
+TEST(Documents, AWriteOverALongerDraftLeftByACrashHoldsOnlyTheNewContent) {
+    const fs::path file = documentPath("GameRecord.xml");
+    writeFile(file.string() + ".new", "a draft from a run that crashed, longer than what comes next");
+    writeFile(file, "short");
+    EXPECT_EQ(readFile(file), "short");
+    EXPECT_FALSE(fs::exists(file.string() + ".new"));
 }
 
 TEST(Documents, ANameCannotLeaveTheFolder) {

@@ -68,17 +68,24 @@ TEST_F(Images, ALoaderShowsOnlyTheAnswerToItsPresentAddress) {
     server.on("/good", {std::string(png.begin(), png.end())});
     server.on("/text", {"no picture"});
     server.on("/huge", {std::string(png.begin(), png.end()) + std::string(5 << 20, ' ')});
+    // A web picture may be at most 1024 on either side.
+    for (const auto& [path, width, height] :
+         {std::tuple("/tall", 2, 1025), {"/wide", 1025, 2}, {"/tallest", 2, 1024}}) {
+        const Bytes side = Bitmap(width, height).encodePng();
+        server.on(path, {std::string(side.begin(), side.end())});
+    }
 
     const auto loader = make<ImageLoader>();
     std::vector<std::string> outcomes;
     for (const char* type : {Event::COMPLETE, Event::IO_ERROR}) {
         loader->addEventListener(type, loader, [&outcomes, type] { outcomes.emplace_back(type); });
     }
-    for (const char* path : {"/text", "/huge", "/missing", "/good"}) {
+    for (const char* path : {"/text", "/huge", "/tall", "/wide", "/missing", "/tallest", "/good"}) {
         loader->setSource(server.url(path));
         finishRequests();
     }
-    EXPECT_THAT(outcomes, testing::ElementsAre("ioError", "ioError", "ioError", "complete"));
+    EXPECT_THAT(outcomes,
+                testing::ElementsAre("ioError", "ioError", "ioError", "ioError", "ioError", "complete", "complete"));
     EXPECT_EQ(validatedSize(loader), (Size{30, 30}));
 
     loader->setSource(server.url("/text"));

@@ -96,6 +96,18 @@ TEST_F(Texts, TypingEditsWholeCharactersAtTheCaret) {
     EXPECT_FALSE(Device::current().isTextInputActive());
 }
 
+TEST_F(Texts, EscapeLeavesTheFieldAndTheKeysAfterItGoNowhere) {
+    const auto input = focusedField();
+    typeText("abc");
+    pressKey(KeyboardEvent::ESCAPE);
+    EXPECT_FALSE(Device::current().isTextInputActive());
+    typeText("d");
+    for (const std::uint32_t key : {KeyboardEvent::BACKSPACE, KeyboardEvent::LEFT, KeyboardEvent::DELETE}) {
+        pressKey(key);
+    }
+    EXPECT_EQ(input->text(), "abc");
+}
+
 TEST_F(Texts, TheClipboardObeysTheRestriction) {
     const auto input = focusedField();
     input->setRestrict("0-9a-z_.+-@");
