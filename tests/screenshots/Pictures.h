@@ -10,8 +10,8 @@
 /// way before the two are held against each other.
 namespace pictures {
 
-/// How far apart two channel values of a small picture may be. The drawing gives the same bytes on every run, so
-/// any difference is a change.
+/// How far apart two channel values of a small picture may be. The drawing gives the same bytes on every run, in the
+/// optimised build and in the one with the sanitizers alike, so any difference is a change.
 constexpr int TOLERANCE = 0;
 
 platform::Bitmap shrunk(const platform::Bitmap& full, int tile);
