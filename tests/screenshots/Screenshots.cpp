@@ -1,7 +1,9 @@
-// Takes one tour of the game and writes a picture of each stop. The game starts once per process, so
-// scripts/screenshots runs this once for every screen, language and tour.
+// Takes one tour of the game and writes a picture of each stop, or a small copy of each for approval, or holds
+// each against its approved copy. The game starts once per process, so scripts/screenshots, scripts/approve-screenshots
+// and the tests run this once for every screen, language and tour.
 
 #include "cadenzo/StartUp.h"
+#include "cadenzo/data/Translation.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
 #include "cadenzo/desk/responseBoxes/DailyRewardResponseBox.h"
@@ -12,6 +14,7 @@
 #include "cadenzo/desk/screens/MainScreen.h"
 #include "cadenzo/desk/screens/SongListScreen.h"
 #include "platform/device/Device.h"
+#include "screenshots/Pictures.h"
 #include "support/FakeMusicLibrary.h"
 #include "support/Game.h"
 #include "support/LoopbackServer.h"
@@ -19,8 +22,10 @@
 #include "vantor/display/locale/LocaleManager.h"
 #include "vantor/game/planes/InterfacePlane.h"
 
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 
 using namespace support;
 using namespace cadenzo;
@@ -39,13 +44,89 @@ constexpr std::pair<const char*, const char*> SONGS[] = {
     {"Low Tide Radio", "Pocket Comet"},
 };
 
-/// What each picture's path begins with.
-std::string pathPrefix;
+enum class Task { Write, Approve, Check };
+
+struct Shots {
+    Task task = Task::Write;
+    /// Where the pictures go: for a check, the fresh pictures and the differences of those that differ.
+    std::filesystem::path folder;
+    /// The approved copies of this tour's pictures, for a check.
+    std::filesystem::path approved;
+    /// Which screen, language and tour, as the start of each name.
+    std::string set;
+    /// Which screen and language, as the start of each name that is written without approval.
+    std::string namePrefix;
+    /// The side of the square of the screen's pixels that a small picture makes one pixel.
+    int tile = 1;
+    std::set<std::string> shot;
+    bool allAgree = true;
+};
+
+Shots shots;
+
+void check(const std::string& name, const Bitmap& full) {
+    const Bitmap fresh = pictures::shrunk(full, shots.tile);
+    const std::filesystem::path approvedFile = shots.approved / (name + ".png");
+    const std::string what = fmt::format("{}/{}", shots.set, name);
+    std::optional<pictures::Box> box;
+    Bitmap approved;
+    if (!std::filesystem::exists(approvedFile)) {
+        std::cerr << what << " has no approved copy: look at the fresh picture, then approve it.\n";
+    } else {
+        approved = Bitmap::load(approvedFile);
+        box = pictures::difference(approved, fresh);
+        if (!box) {
+            return;
+        }
+        const int tile = shots.tile;
+        std::cerr << fmt::format("{} differs from its approved copy in the box x {}..{}, y {}..{} of the screen's "
+                                 "pixels ({} of its {} x {} squares differ).\n",
+                                 what, box->left * tile, box->right * tile, box->top * tile, box->bottom * tile,
+                                 box->pixels, tile, tile);
+    }
+    shots.allAgree = false;
+    std::filesystem::create_directories(shots.folder);
+    const std::filesystem::path freshFile = shots.folder / (name + ".png");
+    const Bytes png = full.encodePng();
+    std::ofstream(freshFile, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::ssize(png));
+    std::cerr << "  The fresh picture: " << freshFile.string() << "\n";
+    if (box) {
+        const std::filesystem::path differenceFile = shots.folder / (name + "-difference.png");
+        pictures::writeSmall(differenceFile, pictures::differencePicture(approved, fresh));
+        std::cerr << "  Approved, fresh and their difference in red: " << differenceFile.string() << "\n";
+    }
+}
 
 /// The usual wait ends when whatever blinks is at its brightest.
-void shoot(std::string_view name, double afterSeconds = 1.55) {
+void shoot(std::string_view stop, double afterSeconds = 1.55) {
     advance(afterSeconds);
-    saveScreenshot(fmt::format("{}{}.png", pathPrefix, name));
+    const std::string name(stop);
+    EXPECT_TRUE(shots.shot.insert(name).second) << "two stops named " << name;
+    switch (shots.task) {
+    case Task::Write:
+        saveScreenshot(shots.folder / fmt::format("{}{}.png", shots.namePrefix, name));
+        break;
+    case Task::Approve:
+        pictures::writeSmall(shots.folder / (name + ".png"), pictures::shrunk(screenshot(), shots.tile));
+        break;
+    case Task::Check:
+        check(name, screenshot());
+        break;
+    }
+}
+
+/// A stop that the tour no longer makes would otherwise leave its approved copy unchecked.
+void checkAllApprovedWereShot() {
+    if (!std::filesystem::exists(shots.approved)) {
+        return;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(shots.approved)) {
+        const std::string name = entry.path().stem().string();
+        if (!shots.shot.contains(name)) {
+            std::cerr << shots.set << "/" << name << " is approved, but the tour no longer shows it.\n";
+            shots.allAgree = false;
+        }
+    }
 }
 
 void shootAndDismiss(std::string_view name) {
@@ -123,7 +204,9 @@ void tourMenu() {
     tap(menu->btnDailyGift);
     shoot("daily-rewards");
     tap(find<DailyRewardResponseBox>()->chests().front());
-    shootAndDismiss("daily-rewards-opened");
+    shoot("daily-rewards-opened");
+    choose("Back");
+    shootAndDismiss("more-rewards");
     menu->btnDailyQuest->dispatchEventWith(Event::TRIGGERED);
     shoot("daily-missions");
     choose("Start");
@@ -146,8 +229,15 @@ void tourMenu() {
 }
 
 void tourSongList() {
+    LoopbackServer clock;
+    clock.on("/time", {.status = 503});
+    setDeploymentSetting("CLOCK_URL", clock.url("/time"));
     listSongs();
     startGame();
+    finishRequests();
+    // Without the day from the clock, the daily rewards wait for it.
+    tap(find<MainScreen>()->btnDailyGift);
+    shootAndDismiss("daily-rewards-offline");
     PlayerProxy* player = PlayerProxy::CURRENT_PROXY();
     player->addCoin(80);
     player->addNewGift();
@@ -170,6 +260,8 @@ void tourSongList() {
     shootAndDismiss("game-mode");
     make<SharingRewardResponseBox>()->show();
     shootAndDismiss("sharing-reward");
+    make<SharingRewardResponseBox>()->recieveReward();
+    shootAndDismiss("shared");
 
     make<OpenGiftResponseBox>(player)->show();
     shoot("gift");
@@ -178,10 +270,17 @@ void tourSongList() {
         advance(0.6);
     }
     shoot("gift-growing", 0.2);
+    for (int taps = 0; taps < 20 && findLabel(Translation::_LOCALE_MESSAGE_KEEP_TAPPING()); ++taps) {
+        tap(Point{mainStage()->stageWidth() / 2.0, mainStage()->stageHeight() / 2.0});
+        advance(0.6);
+    }
+    // The energy that the gift brings shows at the top of the first tab.
+    choose("Info");
+    shoot("gift-opened", 8);
 }
 
-/// Up to the Ready button, without the alert that a short song brings.
-void openPlay(BaseSongData* song, BaseGameMode* mode) {
+/// Up to the Ready button, without the alert that a short song brings, unless it is to be shot.
+void openPlay(BaseSongData* song, BaseGameMode* mode, std::string_view alertStop = {}) {
     PlayerProxy::CURRENT_PROXY()->addCoin(CoreScript::COIN_SPEND);
     world()->showPlay(make<CoreScript>(world()->gameScreen(), song, mode), true);
     EXPECT_TRUE(waitUntil(
@@ -191,6 +290,9 @@ void openPlay(BaseSongData* song, BaseGameMode* mode) {
         },
         120));
     if (findLabel(translated("Back"))) {
+        if (!alertStop.empty()) {
+            shoot(alertStop);
+        }
         choose("Back");
     }
 }
@@ -202,7 +304,7 @@ void pressReady() {
 void tourPlay() {
     startGame();
     const Music music{.seconds = 16, .hitsPerSecond = 3, .title = LONG_TITLE, .artist = "Nine Lanterns"};
-    openPlay(librarySong("ferry.flac", music), modeOf());
+    openPlay(librarySong("ferry.flac", music), modeOf(), "few-notes");
     shoot("analysis");
     pressReady();
     ScriptedPlayer player;
@@ -221,7 +323,18 @@ void tourPlay() {
     choose("Continue");
     EXPECT_TRUE(advanceUntil([] { return findLabel(translated("Nope")) != nullptr; }, 60));
     shoot("time-up");
-    choose("Nope");
+    // With no energy left, the player cannot buy the way on.
+    while (PlayerProxy::CURRENT_PROXY()->spendCoin(1)) {
+    }
+    const auto continues = [](const TextView* view) {
+        return view->text().starts_with(GUIUtil::_LOCALE_WORD_CONTINUE() + "\n");
+    };
+    const auto views = findAll<TextView>();
+    const auto found = std::ranges::find_if(views, continues);
+    ASSERT_NE(found, views.end());
+    tap(*found);
+    shoot("game-over");
+    choose("Back To Menu");
     shootResult("result-lost");
 }
 
@@ -249,22 +362,61 @@ void tourModes() {
     shootMode<InvaderGameMode>("invader", 6);
 }
 
-const std::map<std::string, ScreenInfo> SCREENS{{"phone", {}}, {"tablet", {1536, 2048, 264}}};
+struct Screen {
+    ScreenInfo info;
+    /// For the small copies: the phone's and the tablet's come out about the same size.
+    int tile;
+};
+
+const std::map<std::string, Screen> SCREENS{{"phone", {{}, 2}}, {"tablet", {{1536, 2048, 264}, 4}}};
 const std::map<std::string, void (*)()> TOURS{
     {"first-run", tourFirstRun}, {"menu", tourMenu}, {"songs", tourSongList}, {"play", tourPlay}, {"modes", tourModes}};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 || !SCREENS.contains(argv[2]) || !TOURS.contains(argv[4])) {
-        std::cerr << "Usage: cadenzo-screenshots DIR phone|tablet en|zh|zh_TW first-run|menu|songs|play|modes\n";
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "--approve") {
+        shots.task = Task::Approve;
+        arguments.erase(arguments.begin());
+    } else if (arguments.size() > 1 && arguments.front() == "--check") {
+        shots.task = Task::Check;
+        shots.approved = arguments[1];
+        arguments.erase(arguments.begin(), arguments.begin() + 2);
+    }
+    if (arguments.size() != 4 || !SCREENS.contains(arguments[1]) || !TOURS.contains(arguments[3])) {
+        std::cerr << "Usage: cadenzo-screenshots [--approve | --check APPROVED] DIR phone|tablet en|zh|zh_TW "
+                     "first-run|menu|songs|play|modes\n"
+                     "Writes a picture of each stop of the tour into DIR; with --approve, a small copy of each into "
+                     "DIR/SCREEN-LANGUAGE-TOUR; with --check, holds each against its small copy in "
+                     "APPROVED/SCREEN-LANGUAGE-TOUR and writes those that differ into DIR/SCREEN-LANGUAGE-TOUR.\n";
         return 2;
     }
-    pathPrefix = fmt::format("{}/{}-{}-", argv[1], argv[2], argv[3]);
+    const auto& [folder, screen, language, tour] = std::tie(arguments[0], arguments[1], arguments[2], arguments[3]);
+    shots.set = fmt::format("{}-{}-{}", screen, language, tour);
+    shots.namePrefix = fmt::format("{}-{}-", screen, language);
+    shots.tile = SCREENS.at(screen).tile;
+    shots.folder = folder;
+    if (shots.task != Task::Write) {
+        shots.folder /= shots.set;
+        shots.approved /= shots.set;
+    }
+    if (shots.task == Task::Approve) {
+        std::filesystem::remove_all(shots.folder);
+        std::filesystem::create_directories(shots.folder);
+    } else if (shots.task == Task::Check) {
+        std::filesystem::remove_all(shots.folder);
+    }
     useTestEnvironment();
-    Device::current().screen = SCREENS.at(argv[2]);
-    BaseRecord("BasicGameSetting", "language").setValue(argv[3]);
-    TOURS.at(argv[4])();
+    Device::current().screen = SCREENS.at(screen).info;
+    BaseRecord("BasicGameSetting", "language").setValue(language);
+    TOURS.at(tour)();
+    if (shots.task == Task::Check) {
+        checkAllApprovedWereShot();
+        if (shots.allAgree) {
+            std::cout << shots.set << ": all " << shots.shot.size() << " pictures agree with their approved copies.\n";
+        }
+    }
     EXPECT_THAT(takeUncaughtErrors(), testing::IsEmpty());
-    return testing::Test::HasFailure() ? 1 : 0;
+    return testing::Test::HasFailure() || !shots.allAgree ? 1 : 0;
 }

@@ -16,8 +16,9 @@ public:
         return library;
     }
 
-    void addSong(const std::string& title, const std::string& uri, const std::string& artist = "Band") {
-        add(title, uri, artist, false);
+    void addSong(const std::string& title, const std::string& uri, const std::string& artist = "Band",
+                 double seconds = 200) {
+        add(title, uri, artist, false, seconds);
     }
 
     /// As the device lists a song that was bought with copy protection.
@@ -37,19 +38,25 @@ public:
         if (function == "playSound" || function == "stopSound") {
             playing = arguments.empty() ? -1 : arguments.front().toInt();
         }
+        if (function == "setVolume" && !arguments.empty()) {
+            volume = arguments.front().toNumber();
+        }
         return function == "getAlbumArt" ? platform::Value() : true;
     }
 
     /// The identifier of the song on the device's player, or -1.
     int playing = -1;
+    /// The volume that the device's player was last given, from 0 to 1.
+    double volume = -1;
 
 private:
-    void add(const std::string& title, const std::string& uri, const std::string& artist, bool isProtected) {
+    void add(const std::string& title, const std::string& uri, const std::string& artist, bool isProtected,
+             double seconds = 200) {
         _songs.emplace_back(platform::Value::Map{{"Id", _songs.size()},
                                                  {"title", title},
                                                  {"artist", artist},
                                                  {"albumTitle", "Album"},
-                                                 {"duration", 200},
+                                                 {"duration", seconds},
                                                  {"uri", uri},
                                                  {"isCloud", isProtected}});
     }

@@ -4,6 +4,7 @@
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
 #include "cadenzo/desk/responseBoxes/PauseResponseBox.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Button.h"
 #include "support/Driver.h"
 #include "support/FakeGamesService.h"
 #include "support/Game.h"
@@ -166,6 +167,23 @@ TEST_F(Adverts, AnAdvertSilencesTheGameWithoutTouchingTheSetting) {
         chartboost->on["didCloseInterstitial"]({});
         EXPECT_TRUE(SoundManager::isMute());
     }
+}
+
+TEST_F(Adverts, AFingerThatWasDownWhenAnAdvertShowsPressesNothingWhenItLifts) {
+    installSoftware();
+    start();
+    const auto button = make<platform::Button>();
+    button->setSize(200, 100);
+    mainStage()->addChild(button);
+    int presses = 0;
+    button->addEventListener(Event::TRIGGERED, button, [&] { ++presses; });
+
+    press(middleOf(button));
+    chartboost->on["didDisplayInterstitial"]({});
+    release();
+    EXPECT_EQ(presses, 0);
+    tap(button.get());
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Adverts, ABannerCountsAsShownUntilItClosesAndOneThatLoadsWhileAdvertsAreOffIsHidden) {

@@ -5,6 +5,7 @@
 #include "platform/display/MovieClip.h"
 #include "support/Game.h"
 #include "support/Plays.h"
+#include "vantor/display/theme/AtlasPicture.h"
 #include "vantor/services/ad/AdNetworkManager.h"
 
 #include <set>
@@ -28,6 +29,27 @@ void abortMission() {
     advance(0.2);
 }
 
+/// What each mission's button shows: won, lost, next or later.
+std::vector<std::string> missionStates(DailyQuestResponseBox* box) {
+    std::vector<std::string> states;
+    for (const Button* button : findAll<Button>(box)) {
+        if (!button->label().starts_with("Mission ")) {
+            continue;
+        }
+        const auto* icon = as<Image>(button->defaultIcon());
+        if (as<MovieClip>(button->defaultIcon())) {
+            states.emplace_back("won");
+        } else if (icon && icon->texture() == atlasPicture("icons/note_loss_large")) {
+            states.emplace_back("lost");
+        } else if (icon && icon->texture() == atlasPicture("icons/note_start_large")) {
+            states.emplace_back(button->alpha() == 1 ? "next" : "later");
+        } else {
+            states.emplace_back("?");
+        }
+    }
+    return states;
+}
+
 TEST(MissionCode, TheFirstMissionIsFixedAndLaterOnesComeInEveryCombination) {
     std::map<int, std::set<std::tuple<double, int, int>>> drawn;
     for (int draw = 0; draw < 600; ++draw) {
@@ -49,6 +71,27 @@ TEST(DailyMissions, AResultCountsAtOnceAndIsStillShownAtTheNextStart) {
     const auto box = openMissions();
     EXPECT_TRUE(showsText("Remaining Missions: 1"));
     EXPECT_EQ(findAll<MovieClip>(box).size(), 1U);
+}
+
+TEST(DailyMissions, EachMissionOfTheDayIsTheNextOfTheListAndShowsAsNext) {
+    // Only the first mission of a day pays 10.
+    const auto box = openMissions();
+    EXPECT_THAT(missionStates(box), testing::ElementsAre("next", "later", "later"));
+    tap("Start");
+    EXPECT_TRUE(showsText("10 Energy"));
+    tap("Abort");
+    advance(0.2);
+    EXPECT_THAT(missionStates(box), testing::ElementsAre("lost", "next", "later"));
+    tap("Start");
+    EXPECT_FALSE(showsText("10 Energy"));
+    tap("Abort");
+    advance(0.2);
+    box->close();
+
+    const auto again = openMissions();
+    EXPECT_THAT(missionStates(again), testing::ElementsAre("lost", "lost", "next"));
+    tap("Start");
+    EXPECT_FALSE(showsText("10 Energy"));
 }
 
 TEST(DailyMissions, ThereAreThreeADay) {

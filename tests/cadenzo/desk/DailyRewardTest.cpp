@@ -174,6 +174,26 @@ TEST(DailyRewards, TheStripShowsTodayAndAtMostFourDaysBefore) {
     EXPECT_THAT(stripFor({30}), ElementsAre("Today"));
 }
 
+TEST(DailyRewards, TheStripKeepsTheDaysThatItShowsOnceTodaysChestsAreOpen) {
+    startAt(12, 0);
+    for (const int offset : {-5, -4, -3, -2, -1}) {
+        days().addLocalTime(player().jServer->estimateLocalTime() + offset * DAY, 5);
+    }
+    const auto chests = openRewards()->chests();
+    for (const size_t chest : {0, 1, 2}) {
+        tap(chests[chest]);
+    }
+    advance(2);
+    tap("Back");
+    openRewards();
+    std::vector<std::string> cells;
+    for (const DayCell* cell : findAll<DayCell>()) {
+        const auto* mark = as<Image>(cell->defaultIcon());
+        cells.push_back(cell->label() + (mark && mark->color() == 0x00FF00 ? " taken" : ""));
+    }
+    EXPECT_THAT(cells, ElementsAre("Feb 26 taken", "Feb 27 taken", "Feb 28 taken", "Mar 1 taken", "Today taken"));
+}
+
 /// The clock's page is down; the player has retried once, and then given up.
 struct WaitingForTheClock : testing::Test {
     WaitingForTheClock() {

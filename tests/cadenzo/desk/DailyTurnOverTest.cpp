@@ -143,4 +143,25 @@ TEST(DailyTurnOver, TheMissionsComeBackAtThePlayersOwnMidnight) {
     }
 }
 
+TEST(DailyTurnOver, AMissionCountsForTheDayOnWhichItStartedAlsoWhenItEndsAfterMidnight) {
+    startGame();
+    const Visit& visit = VISITS[0];
+    const TimeZone zone(visit.zone);
+    setClock(visit.taken);
+    openMissions();
+    tap("Start");
+    setClock(visit.later);
+    tap("Abort");
+    advance(0.2);
+    tap("Back");
+
+    DailyQuestResponseBox* box = openMissions();
+    EXPECT_TRUE(showsText("Remaining Missions: 3"));
+    box->close();
+    // Back on the day it started, it has been counted there.
+    setClock({2026, 3, 2, 14, 0, 0});
+    openMissions();
+    EXPECT_TRUE(showsText("Remaining Missions: 2"));
+}
+
 } // namespace

@@ -63,6 +63,18 @@ TEST(GameModeDialog, CancelLeavesEverythingAsItWas) {
     EXPECT_THAT(shownSettings(), ElementsAre("Auto", "4", "Normal", "Fast", "Tolerant", "Off"));
 }
 
+TEST(GameModeDialog, TheSavedCustomLevelIsThereAtTheNextStart) {
+    inEarlierRun([] {
+        openDialog();
+        step(DIFFICULTY, 5);
+        step(SPEED, 2);
+        tap("Save");
+    });
+    const auto box = openDialog();
+    EXPECT_THAT(shownSettings(), ElementsAre("Auto", "4", "Custom", "Fastest", "Tolerant", "Off"));
+    EXPECT_EQ(box->currentMode()->actualDifficulty() & ~BaseGameMode::FILTER_DIFFICULTY, 131072 + 2 + 128);
+}
+
 TEST(GameModeDialog, TheSavedModeAndSettingsAreThereAtTheNextStart) {
     inEarlierRun([] {
         openDialog();

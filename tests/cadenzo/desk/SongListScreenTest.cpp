@@ -1,4 +1,5 @@
 #include "cadenzo/desk/screens/SongListScreen.h"
+#include "cadenzo/FrameResource.h"
 #include "cadenzo/data/BaseFeedContainer.h"
 #include "cadenzo/data/game/DifficultyCode.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
@@ -7,6 +8,7 @@
 #include "cadenzo/desk/components/GeneralView.h"
 #include "cadenzo/desk/components/SongDetailView.h"
 #include "cadenzo/desk/components/SongListItemRenderer.h"
+#include "cadenzo/desk/components/SortView.h"
 #include "cadenzo/desk/responseBoxes/GameModeResponseBox.h"
 #include "cadenzo/desk/responseBoxes/SharingRewardResponseBox.h"
 #include "cadenzo/sound/beat/units/Beat.h"
@@ -17,6 +19,9 @@
 #include "support/Game.h"
 #include "support/LoopbackServer.h"
 #include "support/Plays.h"
+#include "vantor/data/settings/SettingManager.h"
+
+#include <set>
 
 using namespace support;
 using namespace cadenzo;
@@ -346,6 +351,96 @@ TEST_F(SongList, ByChanceItPromotesAGameOrAfterAPlayOffersAGiftForATweet) {
         EXPECT_EQ(shows<SharingRewardResponseBox>(), visit.offersGift);
         EXPECT_FALSE(CoreScript::HAS_PLAYED);
     }
+}
+
+TEST_F(SongList, APreviewPlaysAtTheMusicVolume) {
+    open();
+    SettingManager::CurrentManager()->recordBGMVolume()->setValue(20);
+    // The device's player is shared with the phone's other apps, which may have set it otherwise since.
+    library->volume = 1;
+    tap("Song 1");
+    advance(1.5);
+    EXPECT_EQ(library->playing, 1);
+    EXPECT_DOUBLE_EQ(library->volume, 0.2);
+}
+
+TEST_F(SongList, OnTheSortTabOnlyTheChoiceThatWasTappedIsTicked) {
+    open();
+    openTab("Sort");
+    const auto ticked = [] {
+        std::vector<std::string> labels;
+        for (const Check* check : findAll<Check>(find<SortView>())) {
+            if (check->isSelected()) {
+                labels.push_back(check->label());
+            }
+        }
+        return labels;
+    };
+    EXPECT_EQ(ticked().size(), 1U);
+    for (const char* choice : {"Artist", "Rank", "Rank", "Title", "Album", "Difficulty", "Last Play"}) {
+        tap(choice);
+        advanceFrames();
+        EXPECT_THAT(ticked(), ElementsAre(choice));
+    }
+}
+
+TEST_F(SongList, AMissionPicksOnlyASongThatTheListShowsAndThatCanBePlayed) {
+    library->addSong("Too short", "short.mp3", "Band", 149.9);
+    library->addSong("Shortest", "150.mp3", "Band", 150);
+    library->addSong("Longest", "480.mp3", "Band", 480);
+    library->addSong("Too long", "long.mp3", "Band", 480.1);
+    library->addSong("By nobody", "nobody.mp3", SongListItem::UNKNOWN);
+    library->addProtectedSong("Protected", "protected.m4p");
+    library->addSong("Fit", "fit.mp3");
+    open(0);
+    std::set<std::string> picked;
+    constexpr int DRAWS = 14;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+        fixRandomDraws(static_cast<double>(draw) / DRAWS);
+        picked.insert(screen().randomMissionSongData()->title());
+    }
+    EXPECT_THAT(picked, testing::UnorderedElementsAre("Shortest", "Longest", "Fit"));
+}
+
+TEST(SongListAfterAPlay, TheSongsRowAndItsBinShowThePlayAtOnce) {
+    // Long enough for the list to offer it.
+    makeMusicFile("Tune.wav", {.seconds = 62, .options = "-ar 8000 -ac 1"});
+    startGame();
+    tap("Play");
+    advance(2);
+    dismissPopUps();
+    tap("Tune");
+    advance(0.5);
+    SongListScreen& screen = *SongListScreen::CurrentScreen();
+    const auto* bin = as<Button>(screen.getTemplate()->getChildByName("removeBeats"));
+    const auto shownRank = [&screen] {
+        for (const SongListItemRenderer* row : findAll<SongListItemRenderer>(screen.list())) {
+            if (row->label() == "Tune") {
+                return row->songIcon()->texture();
+            }
+        }
+        return static_cast<Texture*>(nullptr);
+    };
+    const FrameResource& pictures = FrameResource::instance();
+    ASSERT_EQ(screen.selectedRow()->title(), "Tune");
+    EXPECT_FALSE(bin->isEnabled());
+    EXPECT_EQ(shownRank(), pictures.rankTexture_texture_rank_unknown);
+
+    PlayerProxy::CURRENT_PROXY()->addCoin(25);
+    tap(screen.btnNext());
+    ASSERT_TRUE(waitUntil(
+        [] {
+            advanceFrames();
+            return findLabel("Ready!") != nullptr;
+        },
+        120));
+    // Too few notes for a full play, which does not matter here.
+    tap("Back");
+    tap("Ready!");
+    ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
+    leaveResult();
+    EXPECT_TRUE(bin->isEnabled());
+    EXPECT_EQ(shownRank(), pictures.rankTexture_texture_rank_a);
 }
 
 } // namespace

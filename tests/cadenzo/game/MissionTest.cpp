@@ -1,4 +1,5 @@
 #include "cadenzo/data/proxy/PlayerProxy.h"
+#include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
 #include "cadenzo/desk/responseBoxes/DailyQuestResponseBox.h"
 #include "cadenzo/desk/responseBoxes/StartQuestResponseBox.h"
@@ -49,6 +50,7 @@ TEST_F(Mission, IsFreeAndAWinPaysItsReward) {
     ScriptedPlayer player;
     player.lateness = [](int note) { return note == 12 ? 0.2 : 0; };
     ASSERT_TRUE(player.playToTheEnd());
+    const std::string url = currentPlay()->songData()->url();
     EXPECT_TRUE(showsText("12 / 75"));
     EXPECT_FALSE(currentPlay()->statResult()->isFailToPass());
     ASSERT_TRUE(advanceUntil(shows<CompletionResponseBox>));
@@ -57,6 +59,11 @@ TEST_F(Mission, IsFreeAndAWinPaysItsReward) {
     expectBackAtTheMissions(1);
     EXPECT_EQ(profile()->getCoin()->balance(), 15);
     EXPECT_EQ(ObjectRecord("MissionResults").getProperty("M0"), Value(true));
+    // The song keeps the play like any other.
+    const SongSlotData* record = SaveSlotManager::CURRENT_MANAGER()->getFileRecord(url);
+    EXPECT_EQ(record->_bestScore, 250 * 500);
+    EXPECT_EQ(record->_perfect, 249);
+    EXPECT_EQ(record->_nice, 1);
 }
 
 TEST_F(Mission, ALossPaysNoRewardAndIsRecordedAsLost) {

@@ -1,4 +1,6 @@
 #include "cadenzo/FrameResource.h"
+#include "cadenzo/av/AVCenter.h"
+#include "cadenzo/data/Constants.h"
 #include "cadenzo/data/proxy/PlayerProxy.h"
 #include "cadenzo/data/slots/SaveSlotManager.h"
 #include "cadenzo/desk/responseBoxes/CompletionResponseBox.h"
@@ -95,6 +97,8 @@ protected:
         return player.playUntil([this] { return shows<Alert>() || play->isCompleted(); }) && shows<Alert>();
     }
     static GroupPlayerSlotData* profile() { return PlayerProxy::CURRENT_PROXY()->slot(); }
+    /// The seconds of the song that the device's player has played.
+    static double heardSeconds() { return Constants::AV_CENTER_ANE()->getPosition(); }
 
     ScriptedPlayer player;
     Ref<CoreScript> play;
@@ -135,6 +139,62 @@ TEST_F(Play, EachJudgementReachesItsBorderOnBothSidesOfTheLine) {
     }
 }
 
+TEST_F(Play, APerfectHitLiesWithin72MillisecondsOfTheLineEarlyOrLate) {
+    // A tap is judged in the logic step after it, so the distances that one note can be judged at are a step apart.
+    // Beats that fall a little later between the steps each time bring a few of them close to each border.
+    constexpr double STEP = 0.02;
+    constexpr double PERFECT = 0.072;
+    constexpr int NOTES_PER_SIDE = 10;
+    const struct {
+        const char* side;
+        /// Whether a note that would be judged this far from the line is tapped now.
+        std::function<bool(double)> isDue;
+        const char* judged;
+    } sides[] = {
+        {"early, just outside", [](double d) { return d + STEP >= -PERFECT; }, "Nice"},
+        {"early, just inside", [](double d) { return d >= -PERFECT; }, "Perfect"},
+        {"late, just inside", [](double d) { return d + STEP > PERFECT; }, "Perfect"},
+        {"late, just outside", [](double d) { return d > PERFECT; }, "Nice"},
+    };
+    std::vector<double> beatTimes;
+    for (int note = 0; note < NOTES_PER_SIDE * std::ssize(sides); ++note) {
+        beatTimes.push_back(2 + note * 26 / 42.0);
+    }
+    start(chartedSong(beatTimes, {.seconds = beatTimes.back() + 3}));
+    const double line = play->gameMode()->actualTouchDuration();
+    const auto nextNote = [this]() -> BaseBeatAnchor* {
+        BaseBeatAnchor* oldest = nullptr;
+        for (const BaseGameTrack* lane : play->tracks()) {
+            for (BaseBeatAnchor* note : lane->beats()) {
+                if (note->isActivated() && !note->isComplete() &&
+                    (!oldest || note->elapseDuration() > oldest->elapseDuration())) {
+                    oldest = note;
+                }
+            }
+        }
+        return oldest;
+    };
+    for (const auto& [side, isDue, judged] : sides) {
+        double closest = 1;
+        for (int note = 0; note < NOTES_PER_SIDE; ++note) {
+            BaseBeatAnchor* next = nullptr;
+            ASSERT_TRUE(advanceUntil([&] { return (next = nextNote()) != nullptr; }));
+            ASSERT_TRUE(advanceUntil([&] { return isDue(next->elapseDuration() + STEP - line); }));
+            const double distance = next->elapseDuration() + STEP - line;
+            const std::vector<unsigned> before = counts();
+            ScriptedPlayer::tapLane(next->trackIndex);
+            advanceFrames(2);
+            const bool isPerfect = counts()[0] == before[0] + 1;
+            const bool isNice = counts()[1] == before[1] + 1;
+            EXPECT_TRUE(judged == std::string_view("Perfect") ? isPerfect : isNice)
+                << side << ": " << distance << " s from the line";
+            closest = std::min(closest, std::abs(std::abs(distance) - PERFECT));
+        }
+        // The fixture itself: some tap came closer to the border than any change that would move it.
+        EXPECT_LT(closest, 0.003) << side;
+    }
+}
+
 TEST_F(Play, TheSpeedAndTheEarliestHitFollowTheLevelOrACustomCode) {
     const auto custom = modeOf(BaseGameMode::CODE_DIFFICULTY_CUSTOM);
     custom->customDifficulty = BaseGameMode::CODE_SPEED_FASTEST | BaseGameMode::CODE_ACCURACY_FORGIVING;
@@ -164,6 +224,71 @@ TEST_F(Play, TheSpeedAndTheEarliestHitFollowTheLevelOrACustomCode) {
         EXPECT_EQ(countedFor(-window + 0.045), "OK");
         play->exitGame();
         advance(2);
+    }
+}
+
+TEST_F(Play, TheRandomOptionSendsTheNotesDownOtherLanes) {
+    const auto custom = [](std::int32_t code) {
+        const auto mode = modeOf(BaseGameMode::CODE_DIFFICULTY_CUSTOM);
+        mode->customDifficulty = code;
+        return mode;
+    };
+    const auto song = chartedSong({.seconds = 14});
+    const auto lanesOf = [&](BaseGameMode* mode) {
+        start(song, mode);
+        player = ScriptedPlayer();
+        EXPECT_TRUE(player.playToTheEnd());
+        leaveResult();
+        return player.lanes();
+    };
+    const std::vector<int> plain = lanesOf(modeOf());
+    ASSERT_GT(plain.size(), 16U);
+    const struct {
+        const char* level;
+        Ref<BaseGameMode> mode;
+        bool isRandom;
+    } levels[] = {
+        {"Hell", modeOf(BaseGameMode::CODE_DIFFICULTY_HELL), true},
+        {"Hell without random lanes", custom(BaseGameMode::DIFFICULTY_HELL & ~BaseGameMode::CODE_RANDOMIZE_TRACK),
+         false},
+        {"Normal with random lanes", custom(BaseGameMode::DIFFICULTY_NORMAL | BaseGameMode::CODE_RANDOMIZE_TRACK),
+         true},
+    };
+    for (const auto& [level, mode, isRandom] : levels) {
+        const std::vector<int> lanes = lanesOf(mode);
+        EXPECT_EQ(lanes != plain, isRandom) << level;
+    }
+}
+
+TEST_F(Play, InOneFingerModeAPresetIsPlayedAndRankedWithoutItsComplexity) {
+    using Mode = BaseGameMode;
+    constexpr std::int32_t EDITED = Mode::CODE_SPEED_FASTEST | Mode::CODE_ACCURACY_STRICT | Mode::COMPLEXITY_HIGH;
+    const struct {
+        const char* level;
+        std::int32_t code;
+        unsigned isOneFinger;
+        /// The code that the song's record keeps, and the rank of a flawless play.
+        std::int32_t played;
+        Rank rank;
+    } plays[] = {
+        {"Hell", Mode::CODE_DIFFICULTY_HELL, 0, Mode::DIFFICULTY_HELL, RANK_SSS},
+        {"one-finger Hell", Mode::CODE_DIFFICULTY_HELL, 1, Mode::DIFFICULTY_HELL - Mode::COMPLEXITY_HIGH, RANK_S},
+        {"one-finger Custom", Mode::CODE_DIFFICULTY_CUSTOM, 1, EDITED, RANK_B},
+    };
+    for (const auto& [level, code, isOneFinger, played, rank] : plays) {
+        SCOPED_TRACE(level);
+        const auto mode = modeOf(code);
+        mode->customDifficulty = EDITED;
+        mode->setIsOneFingerMode(isOneFinger);
+        const auto song = chartedSong();
+        start(song, mode);
+        player = ScriptedPlayer();
+        ASSERT_TRUE(player.playToTheEnd());
+        ASSERT_EQ(stat->totalPerfect(), notes);
+        const SongSlotData* record = SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url());
+        EXPECT_EQ(record->_modeDifficulties, played);
+        EXPECT_EQ(record->_rank, rank);
+        leaveResult();
     }
 }
 
@@ -351,6 +476,73 @@ TEST_F(Play, AContinueCountsItsFreezeAsOneByMistakeAndCapsTheRank) {
         EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_rank, rank);
         leaveResult();
     }
+}
+
+TEST_F(Play, WhileTheContinueQuestionIsUpNothingUnfreezesThePlay) {
+    start();
+    beLate({{2, NaN}});
+    ASSERT_TRUE(playUntilAlert());
+    const std::vector<unsigned> before = counts();
+    ScriptedPlayer::tapLane(player.lanes()[2]);
+    Runtime::current().setActive(false);
+    Runtime::current().setActive(true);
+    const double heard = heardSeconds();
+    advance(1);
+    EXPECT_TRUE(play->isFreezed());
+    EXPECT_EQ(heardSeconds(), heard);
+    EXPECT_TRUE(shows<Alert>());
+    EXPECT_EQ(counts(), before);
+}
+
+TEST_F(Play, APauseInAFreezeLeavesTheSongSilentUntilTheFreezeEnds) {
+    const struct {
+        const char* way;
+        std::function<void()> pauseAndComeBack;
+    } ways[] = {
+        {"the pause menu",
+         [] {
+             tap(CoreScript::PLANE_UI->getChildByName("pause"));
+             tap("Continue");
+         }},
+        {"the background",
+         [] {
+             Runtime::current().setActive(false);
+             advance(0.5);
+             Runtime::current().setActive(true);
+         }},
+    };
+    for (const auto& [way, pauseAndComeBack] : ways) {
+        SCOPED_TRACE(way);
+        start();
+        player = ScriptedPlayer();
+        beLate({{4, 0.6}});
+        ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
+        pauseAndComeBack();
+        ASSERT_FALSE(play->isPaused());
+        const double heard = heardSeconds();
+        advanceFrames(6);
+        EXPECT_TRUE(play->isFreezed());
+        EXPECT_EQ(heardSeconds(), heard);
+        // The notes that follow come as their beats are heard, and so each is hit on time.
+        ASSERT_TRUE(player.playToTheEnd());
+        EXPECT_EQ(stat->totalPerfect(), notes - 1);
+        EXPECT_EQ(stat->totalMiss(), 0U);
+        leaveResult();
+    }
+}
+
+TEST_F(Play, TheRankCountsAFreezeThatIsStillOpenWhenTheMusicEnds) {
+    // All but the last note are hit Perfect at Madness; the last one freezes the play, and the music's end wins it.
+    std::vector<double> beatTimes = Music{.seconds = 10}.hitTimes();
+    beatTimes.push_back(8.95);
+    const auto song = chartedSong(beatTimes, {.seconds = 9.95});
+    start(song, modeOf(BaseGameMode::CODE_DIFFICULTY_MADNESS));
+    beLate({{static_cast<int>(beatTimes.size()) - 1, NaN}});
+    ASSERT_TRUE(player.playUntil([this] { return play->isFreezed(); }));
+    ASSERT_TRUE(player.playToTheEnd());
+    advance(4);
+    ASSERT_TRUE(shows<CompletionResponseBox>());
+    EXPECT_EQ(SaveSlotManager::CURRENT_MANAGER()->getFileRecord(song->url())->_rank, RANK_SS);
 }
 
 TEST_F(Play, OnceTheMusicsEndHasWonItNothingFreezesOrCounts) {

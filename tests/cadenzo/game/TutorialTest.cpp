@@ -5,6 +5,8 @@
 #include "cadenzo/desk/screens/GameScreen.h"
 #include "cadenzo/game/TutorialPages.h"
 #include "cadenzo/game/TutorialScript.h"
+#include "cadenzo/sound/MainSoundManager.h"
+#include "platform/audio/Mixer.h"
 #include "support/Game.h"
 #include "support/Plays.h"
 #include "vantor/game/planes/InterfacePlane.h"
@@ -70,6 +72,23 @@ TEST_F(Tutorial, ItsPagesStartThePlayOnlyOnce) {
     tap("Start!");
     advance(0.5);
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(Tutorial, OnceItsPagesCloseTheMenusThemeStopsAndOnlyItsSongIsHeard) {
+    SoundManager* sounds = SoundManager::currentManager();
+    const SoundTrack* music = sounds->getTrack(SoundTrack::BGM_TRACK);
+    const auto isPlaying = [music](const Sound* sound) {
+        return music->currentSound() == sound && music->currentSoundChannel() &&
+               !music->currentSoundChannel()->isStopped();
+    };
+    const Sound* theme = sounds->getSound(MainSoundManager::BGM_THEME);
+    EXPECT_TRUE(isPlaying(theme));
+    readToTheEnd();
+    advanceFrames();
+    EXPECT_FALSE(isPlaying(theme));
+    // The song comes after its lead-in, on its own.
+    ASSERT_TRUE(advanceUntil([&] { return music->currentSound() != theme && play->songData()->hasPlayedSound(); }));
+    EXPECT_EQ(Mixer::current().channelCount(), 1U);
 }
 
 TEST_F(Tutorial, ContinuesAreFreeAndUnlimitedAndTheEndEarnsNothing) {

@@ -1,3 +1,4 @@
+#include "platform/core/Strings.h"
 #include "platform/ui/List.h"
 #include "support/SocialNetworks.h"
 #include "support/ThemedStage.h"
@@ -50,6 +51,21 @@ TEST_F(Facebook, SigningInNeedsThisRunsStateAndReleasesEveryWaitingCall) {
     EXPECT_EQ(facebook.requests("/logout.php").at(0).query["access_token"], "access-key");
     signIn->start(false);
     EXPECT_NE(FakeFacebook::consent(), consent);
+}
+
+TEST_F(Facebook, RefusingInTheLoginDialogEndsTheSignInAsRefused) {
+    signIn->clearToken();
+    int closed = 0;
+    signIn->addEventListener(Event::CLOSE, signIn, [&] { ++closed; });
+    signIn->start(false);
+    FakeWebView::latest->redirectTo(replaceFirst(FakeFacebook::consent(), "code=code-1", "error=access_denied"));
+    settle();
+
+    ASSERT_TRUE(showsText("Sorry. Cannot authenticate. Please try again later."));
+    EXPECT_FALSE(showsText("Exit Without Auth"));
+    tap("Back");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(signIn->token(), nullptr);
 }
 
 TEST_F(Facebook, OnlyAVerdictErasesTheTokenButEveryFailedCheckEndsTheRun) {

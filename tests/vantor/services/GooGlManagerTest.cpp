@@ -74,6 +74,8 @@ TEST(ShortenerRecord, ALinkIsShortenedOncePerDevice) {
         server.onRequest(ENDPOINT, shorten);
         make<GooGlManager>("key")->getShortenURL(PAGE);
         finishRequests();
+        // Kept by an older version, or damaged: no link to hand out.
+        ObjectRecord("LOCAL_GOO_GL").setProperty(OTHER_PAGE, "javascript:alert(1)");
     });
     make<GooGlManager>("key");
 

@@ -1,5 +1,7 @@
 #include "support/ThemedStage.h"
+#include "vantor/constants/Border.h"
 #include "vantor/display/GUIUtil.h"
+#include "vantor/display/components/NotificationManager.h"
 #include "vantor/services/gameCenter/KongregateGameCenterManager.h"
 
 namespace {
@@ -52,6 +54,22 @@ TEST(PortalGameCenter, AGuestSignsInThroughThePortalAndOnlyThenSubmits) {
     EXPECT_THAT([&] { center->submitScore("best", -1); }, ThrowsMessage<Error>("Score (best) less than 0"));
     Mock::VerifyAndClear(portal.get());
     Mock::AllowLeak(portal.get()); // the manager keeps it until the program ends
+}
+
+TEST(PortalGameCenter, AMemberWhoIsSignedInWhenThePortalLoadsIsWelcomedAtOnce) {
+    startThemedStage();
+    const auto toasts = make<NotificationManager>(300, 50, 0.25, 1, Border::TOP_CENTER, 10);
+    const auto portal = std::make_shared<NiceMock<FakePortal>>();
+    portal->name = "Ann";
+    const auto center = make<KongregateGameCenterManager>(portal);
+    const auto button = center->createLoginButton();
+    center->setUpGameCenter();
+    portal->finishLoading(true);
+    advance(0.5);
+
+    EXPECT_TRUE(button->isSelected());
+    EXPECT_TRUE(showsText("Welcome Back, Ann!"));
+    Mock::AllowLeak(portal.get());
 }
 
 TEST(PortalGameCenter, WithoutAClientItIsNotSupported) {

@@ -125,6 +125,7 @@ TEST_F(Leaderboard, KeepsTheHighestScoresThatWereConfirmed) {
     submit("Ann", 9);
     submit("Bo", 100);
     submit("Cy", 20);
+    submit("Ed", 20); // a tie leaves the holder in place
     submit("Di", 500, "Back");
     EXPECT_THAT(shownBoard(), ElementsAre("Name Score", "1. Bo 100", "2. Cy 20"));
 }
@@ -134,6 +135,7 @@ TEST_F(Leaderboard, WhereTheLowestWinsItKeepsTheLowest) {
     submit("Ann", 9);
     submit("Bo", 100);
     submit("Cy", 20);
+    submit("Ed", 20);
     EXPECT_THAT(shownBoard(), ElementsAre("Name Score", "1. Ann 9", "2. Cy 20"));
 }
 

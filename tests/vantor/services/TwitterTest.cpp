@@ -1,6 +1,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Browser.h"
+#include "platform/storage/EncryptedStore.h"
+#include "platform/storage/Files.h"
 #include "support/SocialNetworks.h"
 #include "support/ThemedStage.h"
 #include "vantor/services/twitter/TwitterAPI.h"
@@ -71,7 +73,8 @@ TEST_F(Twitter, OnlyTheRedirectOfThisSignInCounts) {
     for (const char* forged :
          {"", "fb1://authorize/?oauth_verifier=pin-1", "fb1://authorize/?oauth_token=another&oauth_verifier=pin-1",
           "fb1://authorize.evil/?oauth_token=request-key&oauth_verifier=pin-1",
-          "https://evil.example/fb1://authorize/?oauth_token=request-key&oauth_verifier=pin-1"}) {
+          "https://evil.example/fb1://authorize/?oauth_token=request-key&oauth_verifier=pin-1",
+          "fb1://authorize/?denied=another"}) {
         invoke(forged);
     }
     EXPECT_THAT(twitter.requests("/oauth/access_token"), IsEmpty());
@@ -94,6 +97,10 @@ TEST_F(Twitter, EveryFailedStepEndsInTheAlertAndStoresNothing) {
     start();
     invoke("fb1://authorize/?denied=request-key");
     expectFailure("the player refuses");
+
+    start();
+    invoke("fb1://authorize/?oauth_token=request-key");
+    expectFailure("the redirect holds no verifier");
 
     twitter.on("/oauth/access_token", {"<html>"});
     start();
@@ -183,6 +190,49 @@ TEST_F(Twitter, ARefusedTweetShowsTheReasonIfThereIsOne) {
     twitter.on(FakeTwitter::UPDATE, {R"({"errors": [{"message": "Status is a duplicate."}]})", 403});
     tweet("hello");
     EXPECT_THAT(shownTexts(), IsSupersetOf({"CANNOT TWEET", "Status is a duplicate."}));
+    tap("Back");
+
+    // Only a tweet explains itself: a token that the check turns down is the sign-in's to tell.
+    twitter.on(FakeTwitter::VERIFY, {R"({"errors": [{"message": "Invalid or expired token."}]})", 401});
+    tweet("hello");
+    EXPECT_TRUE(showsText(FAILURE));
+    EXPECT_FALSE(showsText("CANNOT TWEET") || showsText("Invalid or expired token."));
+}
+
+TEST_F(Twitter, AConfirmedCheckLetsOnlyItsOwnTweetThrough) {
+    signIn->setToken(FakeTwitter::goodToken());
+    tweet("first");
+    twitter.on(FakeTwitter::VERIFY, {.status = 503});
+    tweet("lost");
+    tap("Back");
+    settle();
+    EXPECT_THAT(twitter.tweets(), ElementsAre("first"));
+}
+
+TEST_F(Twitter, TheAnswerToASignInThatWasLeftIsIgnored) {
+    // Tapped again before the service has answered the first time.
+    TwitterAPI::statuses_update(signIn, TwitterParams::statuses_update("first"));
+    tweet("second");
+    EXPECT_THAT(openedPages(), SizeIs(1));
+    EXPECT_FALSE(showsText(FAILURE));
+
+    invoke(FakeTwitter::CONSENT);
+    EXPECT_THAT(twitter.tweets(), ElementsAre("second"));
+}
+
+TEST_F(Twitter, WithoutAnEncryptedStoreNoTokenIsWrittenInTheClear) {
+    // A folder in the way of the new key leaves the installation without one.
+    std::filesystem::create_directory(prepareDataFolder() / "stores.key.new");
+    ASSERT_FALSE(EncryptedStore::isSupported());
+    tweet("first");
+    invoke(FakeTwitter::CONSENT);
+    tweet("second");
+
+    EXPECT_THAT(twitter.tweets(), ElementsAre("first", "second"));
+    for (const auto& file : std::filesystem::recursive_directory_iterator(Runtime::current().dataFolder())) {
+        const std::string content = file.is_regular_file() ? readFile(file) : "";
+        EXPECT_THAT(content, AllOf(Not(HasSubstr("access-secret")), Not(HasSubstr("access-key")))) << file;
+    }
 }
 
 TEST_F(Twitter, TheServiceRefusesARequestWhoseNonceItHasSeen) {
