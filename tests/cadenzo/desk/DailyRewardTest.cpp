@@ -228,6 +228,17 @@ TEST_F(WaitingForTheClock, OnlyOneDialogOpensWhenTheTimeArrives) {
     EXPECT_FALSE(shows<Alert>());
 }
 
+TEST_F(WaitingForTheClock, TheTimeThatArrivesWhileTheAlertIsUpTakesTheAlertAway) {
+    EXPECT_EQ(openRewards(), nullptr);
+    tap("Retry");
+    finishRequests();
+    advanceFrames();
+    ASSERT_TRUE(shows<Alert>());
+    comeBackOnline();
+    EXPECT_TRUE(shows<DailyRewardResponseBox>());
+    EXPECT_FALSE(shows<Alert>());
+}
+
 TEST_F(WaitingForTheClock, NothingOpensOnceThePlayerHasLeftTheMenu) {
     tap("Play");
     advance(2);
