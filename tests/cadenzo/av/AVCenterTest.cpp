@@ -185,6 +185,8 @@ TEST_F(AudioCenter, WithoutTheExtensionEachCallGivesOneErrorAndItsFallback) {
     EXPECT_EQ(center->getPosition(), -1);
     EXPECT_TRUE(std::isnan(center->getAlbumArtWidth()));
     EXPECT_EQ(center->extractPCMData(), 0U);
+    // Not "reading", for which an analysis would wait on and on.
+    EXPECT_EQ(center->getReaderStatus(), EXTRACT_UNKNOWN_STATUS);
     EXPECT_THAT(center->getSoundItemList(), IsEmpty());
     EXPECT_EQ(center->getAlbumArt(0), nullptr);
     EXPECT_THAT(center->getPCMData(), IsEmpty());
@@ -192,7 +194,7 @@ TEST_F(AudioCenter, WithoutTheExtensionEachCallGivesOneErrorAndItsFallback) {
     EXPECT_FALSE(center->playSound(0));
     EXPECT_FALSE(center->hasSoundEnded());
     EXPECT_FALSE(center->setupExtraction(0, 44100, 32, 2));
-    EXPECT_THAT(events, testing::AllOf(testing::SizeIs(9), testing::Each(Event::ERROR)));
+    EXPECT_THAT(events, testing::AllOf(testing::SizeIs(10), testing::Each(Event::ERROR)));
 }
 
 TEST_F(AudioCenter, AListEndsAtTheFirstEntryWithAStrangeKey) {
