@@ -160,7 +160,10 @@ TEST_F(AudioCenter, CoversComeInTheirColoursAndLargeOnesSmaller) {
         cover = center->getAlbumArt(index);
         ASSERT_NE(cover, nullptr) << index;
         EXPECT_EQ(Size({cover->width(), cover->height()}), Size({512, 256}));
-        EXPECT_EQ(cover->page()->source().pixel(9, 9), 0xFF2060C0);
+        // From the first pixel to the last.
+        for (const auto& [x, y] : {std::pair{0, 0}, {9, 9}, {511, 255}}) {
+            EXPECT_EQ(cover->page()->source().pixel(x, y), 0xFF2060C0) << index << " at " << x << ", " << y;
+        }
     }
     EXPECT_EQ(center->getAlbumArt(3), nullptr);
     advanceFrames();
