@@ -160,7 +160,10 @@ TEST_F(AudioCenter, CoversComeInTheirColoursAndLargeOnesSmaller) {
         cover = center->getAlbumArt(index);
         ASSERT_NE(cover, nullptr) << index;
         EXPECT_EQ(Size({cover->width(), cover->height()}), Size({512, 256}));
-        EXPECT_EQ(cover->page()->source().pixel(9, 9), 0xFF2060C0);
+        // From the first pixel to the last.
+        for (const auto& [x, y] : {std::pair{0, 0}, {9, 9}, {511, 255}}) {
+            EXPECT_EQ(cover->page()->source().pixel(x, y), 0xFF2060C0) << index << " at " << x << ", " << y;
+        }
     }
     EXPECT_EQ(center->getAlbumArt(3), nullptr);
     advanceFrames();
@@ -185,6 +188,8 @@ TEST_F(AudioCenter, WithoutTheExtensionEachCallGivesOneErrorAndItsFallback) {
     EXPECT_EQ(center->getPosition(), -1);
     EXPECT_TRUE(std::isnan(center->getAlbumArtWidth()));
     EXPECT_EQ(center->extractPCMData(), 0U);
+    // Not "reading", for which an analysis would wait on and on.
+    EXPECT_EQ(center->getReaderStatus(), EXTRACT_UNKNOWN_STATUS);
     EXPECT_THAT(center->getSoundItemList(), IsEmpty());
     EXPECT_EQ(center->getAlbumArt(0), nullptr);
     EXPECT_THAT(center->getPCMData(), IsEmpty());
@@ -192,7 +197,7 @@ TEST_F(AudioCenter, WithoutTheExtensionEachCallGivesOneErrorAndItsFallback) {
     EXPECT_FALSE(center->playSound(0));
     EXPECT_FALSE(center->hasSoundEnded());
     EXPECT_FALSE(center->setupExtraction(0, 44100, 32, 2));
-    EXPECT_THAT(events, testing::AllOf(testing::SizeIs(9), testing::Each(Event::ERROR)));
+    EXPECT_THAT(events, testing::AllOf(testing::SizeIs(10), testing::Each(Event::ERROR)));
 }
 
 TEST_F(AudioCenter, AListEndsAtTheFirstEntryWithAStrangeKey) {

@@ -138,6 +138,16 @@ TEST(DailyMissions, AWonSongPaysItsRewardAndLeadsBackToTheNextMission) {
     EXPECT_EQ(findAll<MovieClip>(find<DailyQuestResponseBox>()).size(), 1U);
 }
 
+TEST(DailyMissions, ALongTitleIsCutShortToStayOnTheScreen) {
+    const std::string title = "The Night We Missed the Last Ferry Home (Live at the Old Boathouse)";
+    chartedSong({.seconds = 151, .title = title, .artist = "Band", .options = "-ar 8000 -ac 1"});
+    openMissions();
+    tap("Start");
+    const DisplayObject* shown = findLabel(title);
+    ASSERT_TRUE(shown);
+    EXPECT_LE(shown->getBounds(nullptr).right(), mainStage()->stageWidth());
+}
+
 TEST(DailyMissions, WithoutASongNothingIsCounted) {
     openMissions();
     tap("Start");

@@ -116,6 +116,30 @@ TEST(DailyRewards, OnADayThatIsTakenTheChestsOnlyTease) {
     EXPECT_TRUE(showsText("Come back later!\n(Renew after 5 hours)"));
 }
 
+TEST(DailyRewards, TheWaitForTomorrowIsGivenInHoursWhileAnHourIsLeftAndThenInMinutes) {
+    startGame();
+    const struct {
+        int hours, minutes, seconds;
+        const char* wait;
+    } visits[] = {
+        {22, 59, 30, "1 hours"},
+        {23, 0, 30, "59 minutes"},
+        {23, 58, 30, "1 minutes"},
+        {23, 59, 30, "1 minute"},
+    };
+    for (const auto& [hours, minutes, seconds, wait] : visits) {
+        SCOPED_TRACE(wait);
+        manualClock().setDate(Date::fromLocal({2026, 3, 2, hours, minutes, seconds}));
+        player().jServer->send();
+        advanceFrames(2);
+        days().addLocalTime(player().jServer->estimateLocalTime(), 5);
+        openRewards();
+        EXPECT_TRUE(showsText(fmt::format("Come back later!\n(Renew after {})", wait)));
+        dismissPopUps();
+        advanceFrames(2);
+    }
+}
+
 TEST(DailyRewards, ChestsOpenedAfterMidnightLeaveTheNewDayFree) {
     startAt(23, 59, 58);
     const auto chests = openRewards()->chests();
@@ -201,6 +225,17 @@ TEST_F(WaitingForTheClock, OnlyOneDialogOpensWhenTheTimeArrives) {
     retryAndGiveUp();
     comeBackOnline();
     EXPECT_EQ(findAll<DailyRewardResponseBox>().size(), 1U);
+    EXPECT_FALSE(shows<Alert>());
+}
+
+TEST_F(WaitingForTheClock, TheTimeThatArrivesWhileTheAlertIsUpTakesTheAlertAway) {
+    EXPECT_EQ(openRewards(), nullptr);
+    tap("Retry");
+    finishRequests();
+    advanceFrames();
+    ASSERT_TRUE(shows<Alert>());
+    comeBackOnline();
+    EXPECT_TRUE(shows<DailyRewardResponseBox>());
     EXPECT_FALSE(shows<Alert>());
 }
 

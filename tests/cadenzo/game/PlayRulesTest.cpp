@@ -429,6 +429,8 @@ TEST_F(Play, AFrozenNoteCostsOneMistakeHoweverSlowTheFrame) {
     player.lateness = [](int) { return NaN; };
     ASSERT_TRUE(playUntilAlert());
     EXPECT_EQ(stat->totalMistake(), 1U);
+    // The rank reads it: the steps that a slow frame runs after the first find the play frozen already.
+    EXPECT_EQ(play->numFreeze(), 1U);
 }
 
 TEST_F(Play, AfterAContinueTheNextNotesAreHitAsUsual) {
@@ -557,6 +559,15 @@ TEST_F(Play, OnceTheMusicsEndHasWonItNothingFreezesOrCounts) {
     EXPECT_THAT(counts(), ElementsAre(2, 0, 0, 0, 0));
     EXPECT_EQ(stat->totalScore->value(), 1000);
     EXPECT_FALSE(shows<Alert>());
+    EXPECT_TRUE(shows<CompletionResponseBox>());
+}
+
+TEST_F(Play, AWonPlayOpensNoPauseMenuBeforeItsResult) {
+    start();
+    ASSERT_TRUE(player.playToTheEnd());
+    tap(CoreScript::PLANE_UI->getChildByName("pause"));
+    advance(4);
+    EXPECT_FALSE(showsText("Game Paused"));
     EXPECT_TRUE(shows<CompletionResponseBox>());
 }
 
