@@ -86,6 +86,8 @@ TEST(InstanceLock, ALaterStartHandsItsAddressToTheFirst) {
     }
     EXPECT_THAT(invocations, ElementsAre("app://one", "app://two"));
     EXPECT_TRUE(InstanceLock(scratchFolder()).isFirst());
+    // Nobody can hold a data folder that cannot be opened: the game goes on in memory rather than leave.
+    EXPECT_TRUE(InstanceLock(scratchFolder() / "missing").isFirst());
 }
 
 TEST(Window, MapsFingersThroughItsBarsAndFollowsTheFocus) {
