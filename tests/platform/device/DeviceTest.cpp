@@ -140,6 +140,33 @@ TEST(Window, ReadsDigitKeysAsTheirDigits) {
     EXPECT_EQ(typed, "1590");
 }
 
+TEST(Window, PassesOnTheEditingKeysAndTheInputMethodsUnfinishedText) {
+    Stage* stage = startEngine();
+    Window window;
+    std::vector<std::uint32_t> keys;
+    std::vector<std::string> composed;
+    Runtime::current().addEventListener(KeyboardEvent::KEY_DOWN, stage,
+                                        [&](KeyboardEvent& event) { keys.push_back(event.keyCode); });
+    Device::current().addEventListener(Device::TEXT_EDITING, stage,
+                                       [&](Event& event) { composed.push_back(event.data.toText()); });
+    const std::pair<SDL_Scancode, SDL_Keycode> presses[] = {
+        {SDL_SCANCODE_HOME, SDLK_HOME},     {SDL_SCANCODE_END, SDLK_END},
+        {SDL_SCANCODE_LEFT, SDLK_LEFT},     {SDL_SCANCODE_RIGHT, SDLK_RIGHT},
+        {SDL_SCANCODE_DELETE, SDLK_DELETE}, {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE}, {SDL_SCANCODE_RETURN, SDLK_RETURN}};
+    for (const auto& [place, key] : presses) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = place, .sym = key}}};
+        SDL_PushEvent(&event);
+    }
+    SDL_Event editing{.edit = {.type = SDL_TEXTEDITING, .text = "ni"}};
+    SDL_PushEvent(&editing);
+    window.pumpEvents();
+    EXPECT_THAT(keys, ElementsAre(KeyboardEvent::HOME, KeyboardEvent::END, KeyboardEvent::LEFT, KeyboardEvent::RIGHT,
+                                  KeyboardEvent::DELETE, KeyboardEvent::BACKSPACE, KeyboardEvent::ESCAPE,
+                                  KeyboardEvent::ENTER));
+    EXPECT_THAT(composed, ElementsAre("ni"));
+}
+
 TEST(Device, ATabletIsOneWhoseLongerSideIsFiveInchesOrMore) {
     const std::tuple<int, int, double, bool> cases[] = {
         {720, 1280, 320, false}, {900, 1600, 320, true}, {900, 1599, 320, false}, {1600, 900, 320, true}};
