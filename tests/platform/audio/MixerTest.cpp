@@ -4,6 +4,8 @@
 #include "support/SimulatedAudio.h"
 #include "support/TestEnvironment.h"
 
+#include <malloc.h>
+
 using namespace support;
 
 namespace {
@@ -107,6 +109,19 @@ TEST_F(Playing, LoopsJoinWithoutAGapAndEndAtTheirCount) {
         EXPECT_DOUBLE_EQ(channel->position(), 100 + 3 * (seconds * 1000 - 100));
         EXPECT_EQ(Mixer::current().channelCount(), 0U);
     }
+}
+
+TEST_F(Playing, ALongSoundIsStreamedRatherThanHeldWhole) {
+    const auto file = makeMusicFile("long.wav", {.seconds = 60, .wave = hum});
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const double before = heapInUse();
+    const auto sound = make<Sound>(AudioData(file));
+    const double wholeSamples = 60.0 * pcm::SAMPLE_RATE * pcm::CHANNELS * sizeof(float);
+    EXPECT_LT(heapInUse() - before, wholeSamples / 10);
+    EXPECT_NEAR(sound->length(), 60'000, 1);
 }
 
 TEST_F(Playing, GoingOnFromWhereAChannelStoppedLosesAndRepeatsNothing) {

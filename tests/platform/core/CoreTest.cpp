@@ -3,6 +3,8 @@
 #include "platform/core/Strings.h"
 #include "support/TestEnvironment.h"
 
+#include <malloc.h>
+
 using namespace support;
 using testing::ElementsAre;
 
@@ -26,6 +28,27 @@ TEST(Ownership, WhatLeavesItsOwnerLivesUntilTheFrameEnds) {
     advanceFrames();
     EXPECT_FALSE(child);
     EXPECT_EQ(Object::liveCount(), objectsBefore);
+}
+
+TEST(Ownership, ObjectsThatAreGoneLeaveNoMemoryBehind) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    advanceFrames();
+    const double before = heapInUse();
+    for (int round = 0; round < 100; ++round) {
+        for (int i = 0; i < 1000; ++i) {
+            const Ref<Counter> shared = make<Counter>();
+            const Weak<Counter> observer = shared;
+            // One held by value, as a part of another, that a listener named as its owner until it was removed.
+            Counter part;
+            shared->addEventListener("ping", &part, &Counter::count);
+            shared->removeEventListeners("ping", &part);
+        }
+        advanceFrames();
+    }
+    EXPECT_LT(heapInUse() - before, 1e6) << "two hundred thousand objects came and went";
 }
 
 TEST(Ownership, AnObjectTakenBackInTheSameFrameSurvives) {

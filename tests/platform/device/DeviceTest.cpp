@@ -86,6 +86,8 @@ TEST(InstanceLock, ALaterStartHandsItsAddressToTheFirst) {
     }
     EXPECT_THAT(invocations, ElementsAre("app://one", "app://two"));
     EXPECT_TRUE(InstanceLock(scratchFolder()).isFirst());
+    // Nobody can hold a data folder that cannot be opened: the game goes on in memory rather than leave.
+    EXPECT_TRUE(InstanceLock(scratchFolder() / "missing").isFirst());
 }
 
 TEST(Window, MapsFingersThroughItsBarsAndFollowsTheFocus) {
@@ -136,6 +138,33 @@ TEST(Window, ReadsDigitKeysAsTheirDigits) {
     }
     window.pumpEvents();
     EXPECT_EQ(typed, "1590");
+}
+
+TEST(Window, PassesOnTheEditingKeysAndTheInputMethodsUnfinishedText) {
+    Stage* stage = startEngine();
+    Window window;
+    std::vector<std::uint32_t> keys;
+    std::vector<std::string> composed;
+    Runtime::current().addEventListener(KeyboardEvent::KEY_DOWN, stage,
+                                        [&](KeyboardEvent& event) { keys.push_back(event.keyCode); });
+    Device::current().addEventListener(Device::TEXT_EDITING, stage,
+                                       [&](Event& event) { composed.push_back(event.data.toText()); });
+    const std::pair<SDL_Scancode, SDL_Keycode> presses[] = {
+        {SDL_SCANCODE_HOME, SDLK_HOME},     {SDL_SCANCODE_END, SDLK_END},
+        {SDL_SCANCODE_LEFT, SDLK_LEFT},     {SDL_SCANCODE_RIGHT, SDLK_RIGHT},
+        {SDL_SCANCODE_DELETE, SDLK_DELETE}, {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE},
+        {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE}, {SDL_SCANCODE_RETURN, SDLK_RETURN}};
+    for (const auto& [place, key] : presses) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = place, .sym = key}}};
+        SDL_PushEvent(&event);
+    }
+    SDL_Event editing{.edit = {.type = SDL_TEXTEDITING, .text = "ni"}};
+    SDL_PushEvent(&editing);
+    window.pumpEvents();
+    EXPECT_THAT(keys, ElementsAre(KeyboardEvent::HOME, KeyboardEvent::END, KeyboardEvent::LEFT, KeyboardEvent::RIGHT,
+                                  KeyboardEvent::DELETE, KeyboardEvent::BACKSPACE, KeyboardEvent::ESCAPE,
+                                  KeyboardEvent::ENTER));
+    EXPECT_THAT(composed, ElementsAre("ni"));
 }
 
 TEST(Device, ATabletIsOneWhoseLongerSideIsFiveInchesOrMore) {
