@@ -1,3 +1,4 @@
+#include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/ui/Alert.h"
@@ -60,6 +61,7 @@ TEST_F(Settings, ASliderPreviewsItsVolumeAndOnlySavingAppliesIt) {
     EXPECT_THAT(shownTexts(find<Callout>()), testing::ElementsAre("80"));
     EXPECT_EQ(volumeOf(SoundTrack::TEST_VOLUME_TRACK), 0.8);
     EXPECT_NE(sounds->getTrack(SoundTrack::TEST_VOLUME_TRACK)->currentSoundChannel(), nullptr);
+    EXPECT_EQ(Mixer::current().channelCount(), 1U) << "each preview cuts the one before it short";
     EXPECT_EQ(volumeOf(SoundTrack::BGM_TRACK), 0.35);
 
     slide(1, 50);
