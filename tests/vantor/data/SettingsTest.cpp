@@ -1,3 +1,4 @@
+#include "platform/audio/Mixer.h"
 #include "platform/device/Device.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/ui/Alert.h"
@@ -51,6 +52,8 @@ TEST_F(Settings, TheFirstStartStoresAndAppliesTheDefaults) {
 }
 
 TEST_F(Settings, ASliderPreviewsItsVolumeAndOnlySavingAppliesIt) {
+    const Ref<Sound> song = Sound::fromAsset("sounds/volume-test.mp3");
+    SoundChannel* music = sounds->playSoundOnTrack(SoundTrack::BGM_TRACK, song);
     showRows({settings->createBGMVolumeSlider(nullptr), settings->createSfxVolumeSlider(nullptr)});
     EXPECT_FALSE(shows<Callout>());
 
@@ -60,12 +63,14 @@ TEST_F(Settings, ASliderPreviewsItsVolumeAndOnlySavingAppliesIt) {
     EXPECT_THAT(shownTexts(find<Callout>()), testing::ElementsAre("80"));
     EXPECT_EQ(volumeOf(SoundTrack::TEST_VOLUME_TRACK), 0.8);
     EXPECT_NE(sounds->getTrack(SoundTrack::TEST_VOLUME_TRACK)->currentSoundChannel(), nullptr);
+    EXPECT_EQ(Mixer::current().channelCount(), 2U) << "the music, and only the latest preview";
     EXPECT_EQ(volumeOf(SoundTrack::BGM_TRACK), 0.35);
 
     slide(1, 50);
     EXPECT_FALSE(shows<Callout>());
     tap("Save");
     EXPECT_EQ(volumeOf(SoundTrack::BGM_TRACK), 0.8);
+    EXPECT_EQ(music->soundTransform().volume, 0.8) << "the music that plays takes the saved volume at once";
     EXPECT_EQ(settings->SFXVolume(), 0.5);
 }
 

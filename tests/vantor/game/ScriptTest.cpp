@@ -232,8 +232,21 @@ TEST_F(Play, AnInterfacePlaneMakesGameKeysOfItsAreas) {
     const auto controls = make<InterfacePlane>(designer, script, recorder);
     screen->addPlane(controls, true);
     const DisplayObject* pad = controls->addGameTouchButton(make<Quad>(1, 1), 1, {"PAD"}, {}, true);
+    // What a plane above shows over the pad, placed in any of its ways, leaves the touches to the pad.
+    const auto hud = make<InterfacePlane>(designer, script, nullptr);
+    screen->addPlane(hud, true);
+    const auto cover = [] { return make<Quad>(200, 100); };
+    const auto placed = make<Quad>(200, 100);
+    placed->setPosition(100, 500);
+    hud->addGUIChildWithResize(placed);
+    hud->addGUIChild(cover(), {"PAD"});
+    hud->addGUIChildWithAlign(cover(), {"PAD"});
+    const auto cornered = make<Quad>(200, 100);
+    cornered->setPivotX(200);
+    hud->addGUIChildWithPoint(cornered, "PAD");
     start();
     EXPECT_EQ(boxOf(pad), Rectangle(100, 500, 200, 100));
+    EXPECT_EQ(cornered->bounds(), Rectangle(100, 500, 200, 100));
     press({290, 590});
     EXPECT_TRUE(recorder->isHold(1));
 }
