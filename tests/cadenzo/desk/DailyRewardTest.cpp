@@ -239,6 +239,23 @@ TEST_F(WaitingForTheClock, TheTimeThatArrivesWhileTheAlertIsUpTakesTheAlertAway)
     EXPECT_FALSE(shows<Alert>());
 }
 
+TEST_F(WaitingForTheClock, AnotherFailedReadingReplacesTheAlertThatIsUp) {
+    EXPECT_EQ(openRewards(), nullptr);
+    tap("Retry");
+    finishRequests();
+    advanceFrames();
+    ASSERT_TRUE(shows<Alert>());
+    // The game comes back from the background and the clock fails once more.
+    Runtime::current().setActive(false);
+    Runtime::current().setActive(true);
+    finishRequests();
+    advanceFrames(2);
+    EXPECT_EQ(findAll<Alert>().size(), 1U);
+    tap("Back");
+    advanceFrames(2);
+    EXPECT_FALSE(shows<Alert>());
+}
+
 TEST_F(WaitingForTheClock, NothingOpensOnceThePlayerHasLeftTheMenu) {
     tap("Play");
     advance(2);
