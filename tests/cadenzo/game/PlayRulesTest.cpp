@@ -12,6 +12,7 @@
 #include "support/Plays.h"
 #include "vantor/display/components/HorizontalBar.h"
 #include "vantor/game/planes/InterfacePlane.h"
+#include "vantor/sound/SoundManager.h"
 
 #include <fmt/ranges.h>
 
@@ -605,17 +606,26 @@ TEST_F(Play, BackFromTheAnalysisScreenCostsNothingAndLetsTheScreenSleep) {
 }
 
 TEST_F(Play, TheAnalysisNamesTheSongAndItsLevelAndOffersReadyOnceItIsDone) {
+    const SoundTrack* music = SoundManager::currentManager()->getTrack(SoundTrack::BGM_TRACK);
+    const auto playsMusic = [music] {
+        return music->currentSoundChannel() && !music->currentSoundChannel()->isStopped();
+    };
     const auto song = librarySong("new.wav", {.title = "Tide"});
     const auto mode = modeOf(BaseGameMode::CODE_DIFFICULTY_HARD);
     world()->showPlay(make<CoreScript>(world()->gameScreen(), song.get(), mode.get()), true);
     ASSERT_TRUE(advanceUntil([] { return showsText("Analyse a song"); }));
     EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"Song:", "Tide", "Difficulty: Hard"}));
     EXPECT_FALSE(findLabel("Ready!"));
-    ASSERT_TRUE(waitUntil([] {
+    // A long analysis has music of its own, which ends with it.
+    bool hadMusic = false;
+    ASSERT_TRUE(waitUntil([&] {
         advanceFrames();
+        hadMusic = hadMusic || playsMusic();
         return findLabel("Ready!") != nullptr;
     }));
     EXPECT_TRUE(findLabel("Back"));
+    EXPECT_TRUE(hadMusic);
+    EXPECT_FALSE(playsMusic());
 }
 
 TEST_F(Play, ReadyWithoutEnergyLeadsBackToTheMenu) {
