@@ -1,3 +1,4 @@
+#include "platform/display/TouchProcessor.h"
 #include "platform/ui/ButtonGroup.h"
 #include "platform/ui/NumericStepper.h"
 #include "platform/ui/PageDots.h"
@@ -109,6 +110,19 @@ TEST_F(Buttons, AGroupKeepsOneToggleSelected) {
     group.isSelectionRequired = false;
     tap(second);
     EXPECT_EQ(group.selectedIndex(), -1);
+}
+
+TEST_F(Buttons, ATapThatFollowsOneOnASliderWithinTheFrameStillCounts) {
+    const auto slider = place<Slider>({0, 0, 120, 30});
+    slider->thumb()->setDefaultSkin(make<Quad>(20, 20));
+    place();
+    // A late frame brings both taps at once, with the same time.
+    for (const Point point : {Point{60, 15}, Point{150, 120}}) {
+        Engine::current()->touches().enqueue(1, TouchPhase::Began, point);
+        Engine::current()->touches().enqueue(1, TouchPhase::Ended, point);
+    }
+    advanceFrames();
+    EXPECT_EQ(triggers, 1);
 }
 
 TEST_F(Buttons, ASliderFollowsTheFingerInStepsAndStopsAtItsEnds) {

@@ -153,12 +153,21 @@ TEST_F(Lists, PulledBeyondItsStartItSpringsBack) {
     EXPECT_EQ(list->verticalScrollPosition(), 0);
 }
 
-TEST_F(Lists, TheScrollBarThumbIsAsLongAsTheShareOfTheRowsInView) {
+TEST_F(Lists, TheScrollBarShowsWhileTheyScrollAndItsThumbIsTheShareOfTheRowsInView) {
     list->setScrollBarFactory([] { return make<SimpleScrollBar>(); });
     show(10);
     const auto* bar = find<SimpleScrollBar>(list);
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->thumb()->height(), 300.0 * 300 / 500);
+
+    EXPECT_EQ(bar->alpha(), 0);
+    press({100, 250});
+    moveTo({100, 150});
+    advance(0.5);
+    EXPECT_EQ(bar->alpha(), 1);
+    release();
+    advance(2);
+    EXPECT_EQ(bar->alpha(), 0);
 }
 
 TEST_F(Lists, WheelNotchesAddUpAndStopAtTheEnd) {

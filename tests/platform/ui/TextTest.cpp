@@ -33,13 +33,15 @@ protected:
 TEST_F(Texts, ABitmapRendererFallsBackToDeviceTextForOtherScripts) {
     const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
     const auto font = BitmapFont::load(atlas->getTexture("SQUAREFONT"), assetPath("ui/SQUAREFONT.xml"));
-    const auto renderer = make<BitmapFontTextRenderer>();
+    const auto renderer = onStage(make<BitmapFontTextRenderer>());
     renderer->setFormats({BitmapFontTextFormat{.font = font, .size = 14, .color = 0x123456}});
     for (const auto& [text, isBitmap] :
          {std::pair("Café", true), {"夜に駆ける", false}, {"Кино 2", false}, {"Back", true}}) {
         renderer->setText(text);
         EXPECT_GT(renderer->measureText().width, 20) << text;
         EXPECT_EQ(as<BitmapText>(renderer->textView()) != nullptr, isBitmap) << text;
+        // A row that is given a title in another script shows that title alone.
+        EXPECT_THAT(shownTexts(), testing::ElementsAre(text));
         if (const auto* device = as<DeviceText>(renderer->textView())) {
             EXPECT_EQ(device->format().color, 0x123456u);
             EXPECT_EQ(device->format().size, 14);
@@ -134,9 +136,11 @@ TEST_F(Texts, UnfinishedTextOfTheInputMethodIsShownButNotYetTyped) {
 }
 
 TEST_F(Texts, AFieldKeepsItsCaretInView) {
+    // The caret that is drawn, a line tall, not only the place that the editor works out for it.
     const auto isCaretInside = [this](TextField* field) {
-        const Point caret = field->textEditor()->localToGlobal(field->textEditor()->caretBounds().center());
-        return field->getBounds(stage).contains(caret);
+        const Quad* caret = find<Quad>(field->textEditor());
+        const Rectangle shown = caret ? caret->getBounds(stage) : Rectangle{};
+        return shown.height > 10 && field->getBounds(stage).contains(shown.center());
     };
     const auto input = focusedField();
     typeText("a text that is a good deal wider than its field");
