@@ -6,11 +6,15 @@
 #include "platform/device/Options.h"
 #include "platform/device/Window.h"
 #include "platform/display/Graphics.h"
+#include "platform/media/AudioExtension.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/LocalStore.h"
 #include "support/Driver.h"
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
+
+#include <set>
 
 using namespace support;
 using testing::ElementsAre;
@@ -55,7 +59,10 @@ TEST(Application, HandsTheGameItsAddressAndSavesWhatWasNotYetSavedWhenTheWindowC
     const std::vector<const char*> arguments = {"cadenzo", "--data-dir",  dataFolder.c_str(),
                                                 "--music", music.c_str(), "app://songs/42"};
     std::vector<std::string> invocations;
+    ExtensionContext::install(AudioExtension::ID, nullptr);
+    bool hasMusic = false;
     const int status = runApplication(static_cast<int>(arguments.size()), arguments.data(), [&] {
+        hasMusic = ExtensionContext::create(AudioExtension::ID) != nullptr;
         LocalStore::open("Settings").set("volume", 35);
         const Ref<Object> app = make<Object>();
         Runtime::current().addEventListener(Runtime::INVOKE, app.get(),
@@ -68,6 +75,7 @@ TEST(Application, HandsTheGameItsAddressAndSavesWhatWasNotYetSavedWhenTheWindowC
         return app;
     });
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(hasMusic) << "the game finds the player's music";
     EXPECT_THAT(invocations, ElementsAre("app://songs/42"));
     EXPECT_TRUE(Database(dataFolder / "stores.db").read("store:Settings", "volume"));
 }
@@ -81,6 +89,10 @@ TEST(InstanceLock, ALaterStartHandsItsAddressToTheFirst) {
         InstanceLock second(scratchFolder());
         EXPECT_TRUE(first.isFirst());
         EXPECT_FALSE(second.isFirst());
+        // Nobody but the player can hand the game an address.
+        struct stat pipe {};
+        ASSERT_EQ(stat((scratchFolder() / "invocations").c_str(), &pipe), 0);
+        EXPECT_EQ(pipe.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO | S_ISUID | S_ISGID), S_IRUSR | S_IWUSR);
         EXPECT_TRUE(second.handOver("app://one") && second.handOver("app://two"));
         advanceFrames();
     }
@@ -96,9 +108,13 @@ TEST(Window, MapsFingersThroughItsBarsAndFollowsTheFocus) {
     SDL_SetWindowSize(Graphics::current().window(), 400, 320);
     window.pumpEvents();
     std::vector<Point> fingers;
+    std::vector<Point> drags;
     stage->addEventListener(TouchEvent::TOUCH, stage, [&](TouchEvent& event) {
         for (const Touch* touch : event.getTouches(stage, TouchPhase::Began)) {
             fingers.push_back(touch->getLocation(stage));
+        }
+        for (const Touch* touch : event.getTouches(stage, TouchPhase::Moved)) {
+            drags.push_back(touch->getLocation(stage));
         }
     });
     const auto send = [&](SDL_Event event) {
@@ -115,6 +131,8 @@ TEST(Window, MapsFingersThroughItsBarsAndFollowsTheFocus) {
     send(
         {.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 200, .y = 240}});
     EXPECT_THAT(fingers, ElementsAre(Point{180, 160}, Point{80, 320}, Point{180, 480}));
+    send({.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 210, .y = 250}});
+    EXPECT_THAT(drags, ElementsAre(Point{200, 500})) << "the mouse drags what it pressed";
 
     send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
     EXPECT_FALSE(Runtime::current().isActive());
@@ -138,6 +156,33 @@ TEST(Window, ReadsDigitKeysAsTheirDigits) {
     }
     window.pumpEvents();
     EXPECT_EQ(typed, "1590");
+}
+
+TEST(Window, NoEditingKeyPassesForALetter) {
+    Stage* stage = startEngine();
+    Window window;
+    std::vector<std::uint32_t> codes;
+    Runtime::current().addEventListener(KeyboardEvent::KEY_DOWN, stage,
+                                        [&](KeyboardEvent& event) { codes.push_back(event.keyCode); });
+    std::vector<std::pair<SDL_Scancode, SDL_Keycode>> presses;
+    for (int letter = 0; letter < 26; ++letter) {
+        presses.emplace_back(static_cast<SDL_Scancode>(SDL_SCANCODE_A + letter), SDLK_a + letter);
+    }
+    for (const SDL_Scancode place :
+         {SDL_SCANCODE_HOME, SDL_SCANCODE_END, SDL_SCANCODE_PAGEUP, SDL_SCANCODE_PAGEDOWN, SDL_SCANCODE_LEFT,
+          SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN, SDL_SCANCODE_DELETE, SDL_SCANCODE_BACKSPACE,
+          SDL_SCANCODE_TAB, SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE}) {
+        presses.emplace_back(place, SDL_SCANCODE_TO_KEYCODE(place));
+    }
+    for (const auto& [place, key] : presses) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.scancode = place, .sym = key}}};
+        SDL_PushEvent(&event);
+    }
+    window.pumpEvents();
+    ASSERT_EQ(codes.size(), presses.size());
+    EXPECT_EQ(std::string(codes.begin(), codes.begin() + 26), "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    // A text field moves its caret on an editing key, so one that shares a letter's code would eat that letter.
+    EXPECT_EQ(std::set(codes.begin(), codes.end()).size(), codes.size());
 }
 
 TEST(Window, PassesOnTheEditingKeysAndTheInputMethodsUnfinishedText) {
