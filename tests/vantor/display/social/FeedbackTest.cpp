@@ -1,3 +1,4 @@
+#include "platform/core/Runtime.h"
 #include "support/LoopbackServer.h"
 #include "support/ThemedStage.h"
 #include "vantor/display/social/FeedbackBox.h"
@@ -97,6 +98,19 @@ TEST_F(Feedback, AnAnswerThatComesAfterTheDialogHasClosedWaitsForThePlayToEnd) {
     advance(2);
     EXPECT_THAT(PopUpManager::popUps(), SizeIs(1));
     EXPECT_TRUE(showsText("Thanks for your feedback!"));
+}
+
+TEST(FeedbackDraft, WhatIsTypedWhenTheAppClosesIsThereNextTime) {
+    inEarlierRun([] {
+        startThemedStage();
+        Feedback::open("");
+        Feedback::type<TextArea>("Hello");
+        Feedback::type<TextInput>("me");
+        Runtime::current().announce(Runtime::EXITING);
+    });
+    startThemedStage();
+    Feedback::open("");
+    EXPECT_EQ(Feedback::draft(), "Hello|me");
 }
 
 TEST_F(Feedback, ClearingAsksFirstAndSparesTheAddress) {
