@@ -274,4 +274,21 @@ TEST(AdvertsInTheGame, NoneIsAskedForThoughANetworkIsThere) {
     EXPECT_THAT(chartboost->calls, SizeIs(1)); // started, and never asked to show
 }
 
+TEST(AdvertsInTheGame, TheAnalyticsNameTheDeviceByItsAttributionIdOrElseItsAdvertiserId) {
+    const auto sentAttribution = [](const Value::Map& answers) {
+        LoopbackServer server;
+        setDeploymentSetting("FB_GRAPH_URL", server.url());
+        setDeploymentSetting("FB_TRACKING_APP_ID", "42");
+        const auto native = make<FakeGamesService>();
+        native->answers.insert(answers.begin(), answers.end());
+        startGame();
+        finishRequests();
+        return server.requests("/v2.5/42/activities").at(0).form["attribution"];
+    };
+    inEarlierRun([&] {
+        EXPECT_EQ(sentAttribution({{"AttributionID", "attribution"}, {"AdvertiserID", "advertiser"}}), "attribution");
+    });
+    EXPECT_EQ(sentAttribution({{"AdvertiserID", "advertiser"}}), "advertiser");
+}
+
 } // namespace

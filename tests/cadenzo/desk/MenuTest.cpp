@@ -6,7 +6,10 @@
 #include "cadenzo/desk/screens/MainScreen.h"
 #include "platform/device/Device.h"
 #include "platform/ui/ScrollText.h"
+#include "platform/ui/TextInput.h"
 #include "support/Game.h"
+#include "support/LoopbackServer.h"
+#include "support/Plays.h"
 #include "support/ThemedStage.h"
 #include "vantor/data/settings/SettingManager.h"
 #include "vantor/display/social/FeedbackBox.h"
@@ -80,6 +83,33 @@ TEST(About, EachTextOpensAgainAndAgainAndReportLeadsToFeedback) {
     tap("Back");
     tap("Report");
     EXPECT_TRUE(shows<FeedbackBox>());
+}
+
+TEST(About, TheAnswerToAFeedbackShowsOnTheMenuAfterItsDialogHasClosed) {
+    LoopbackServer server;
+    setDeploymentSetting("SCRIPT_DOMAIN", server.url());
+    setDeploymentSetting("SCRIPT_FEEDBACK_ID", "feedback");
+    server.on("/macros/s/feedback/exec", {});
+    startGame();
+    const auto sendAndClose = [&] {
+        FeedbackBox* box = find<FeedbackBox>();
+        tap(find<TextArea>(box));
+        typeText("Hello");
+        tap(find<TextInput>(box));
+        typeText("me");
+        server.hold();
+        tap("Submit");
+        tap("Back");
+        server.release();
+        finishRequests();
+        advance(2);
+    };
+    tap(find<MainScreen>()->btnAbout);
+    advance(2);
+    tap("Troubleshooting");
+    tap("Report");
+    sendAndClose();
+    EXPECT_TRUE(showsText("Thanks for your feedback!"));
 }
 
 TEST(About, AWebBuildOffersTheHomepageInsteadOfLicenceAndHelp) {
