@@ -2,6 +2,8 @@
 #include "platform/display/TouchProcessor.h"
 #include "support/Driver.h"
 
+#include <malloc.h>
+
 using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -85,6 +87,23 @@ TEST_F(Touches, AKeyIsAFingerUnlessSomethingCoversItsObject) {
     pressKey('F');
     keyUp('J');
     EXPECT_THAT(log, ElementsAre("left down", "right down", "left up", "right up"));
+}
+
+TEST_F(Touches, KeysBoundToObjectsThatAreGoneLeaveNoMemoryBehind) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd);
+    };
+    const double before = heapInUse();
+    // Every play binds the keys to its new lanes, which are gone after it.
+    for (int play = 0; play < 10'000; ++play) {
+        stage->bindKey(make<Quad>(10, 10), 'F');
+        advanceFrames();
+    }
+    EXPECT_LT(heapInUse() - before, 1e5);
+    stage->bindKey(left, 'F');
+    pressKey('F');
+    EXPECT_THAT(log, ElementsAre("left down", "left up"));
 }
 
 TEST_F(Touches, GoingToTheBackgroundCancelsThem) {

@@ -138,6 +138,14 @@ TEST_F(Buttons, ASliderFollowsTheFingerInStepsAndStopsAtItsEnds) {
     EXPECT_EQ(slider->thumb()->x(), 100);
     moveTo({0, 110});
     EXPECT_EQ(slider->value(), 0);
+    release();
+
+    // Only a finger that is down moves it: not the mouse passing over, nor a finger while it is disabled.
+    moveTo({200, 110}, TouchProcessor::MOUSE);
+    slider->setIsEnabled(false);
+    press({200, 110});
+    moveTo({210, 110});
+    EXPECT_EQ(slider->value(), 0);
 }
 
 TEST_F(Buttons, SwitchesSteppersTabsAndDotsAnswerTaps) {

@@ -1,3 +1,4 @@
+#include "platform/tween/Tween.h"
 #include "platform/ui/GroupedList.h"
 #include "platform/ui/PickerList.h"
 #include "platform/ui/PopUpManager.h"
@@ -168,6 +169,18 @@ TEST_F(Lists, TheScrollBarShowsWhileTheyScrollAndItsThumbIsTheShareOfTheRowsInVi
     release();
     advance(2);
     EXPECT_EQ(bar->alpha(), 0);
+}
+
+TEST_F(Lists, ShowingTheirScrollBarLeavesOtherAnimationsRunning) {
+    list->setScrollBarFactory([] { return make<SimpleScrollBar>(); });
+    show(10);
+    const auto moving = onStage(make<Quad>(10, 10));
+    const auto tween = make<Tween>(moving, 1);
+    tween->animate("x", 100);
+    mainJuggler()->add(tween);
+    drag({100, 250}, {100, 150});
+    advance(2);
+    EXPECT_EQ(moving->x(), 100);
 }
 
 TEST_F(Lists, WheelNotchesAddUpAndStopAtTheEnd) {
