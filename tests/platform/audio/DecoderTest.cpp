@@ -103,6 +103,26 @@ TEST(Decoder, AStreamReadInPiecesOfAnySizeGivesEverySampleInOrder) {
     EXPECT_EQ(wrong, 0U);
 }
 
+TEST(Decoder, AStreamReadAsFastAsItCanBeKeepsUpWithItsDecoder) {
+    // A song is analysed as fast as it decodes, so a decoder that waits for room must wake as soon as there is some.
+    constexpr double SECONDS = 120;
+    constexpr std::size_t PIECE = PcmStream::CAPACITY_FRAMES / 4;
+    PcmStream stream(AudioData(makeMusicFile("long.wav", {.seconds = SECONDS})));
+    std::vector<float> piece(PIECE * pcm::CHANNELS);
+    std::size_t frames = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (!stream.isExhausted()) {
+        stream.waitFor(PIECE, 1);
+        const std::size_t count = std::min(stream.available(), PIECE);
+        stream.read(std::span(piece).first(count * pcm::CHANNELS));
+        frames += count;
+    }
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    RecordProperty("seconds", numberToText(taken.count()));
+    EXPECT_EQ(frames, SECONDS * pcm::SAMPLE_RATE);
+    EXPECT_LT(taken.count(), 1) << "two minutes of sound";
+}
+
 TEST(SpectrumAnalyser, AgreesWithTheTransformWorkedOutByHand) {
     constexpr size_t FRAMES = 1050;
     std::vector<float> stereo(2 * FRAMES);

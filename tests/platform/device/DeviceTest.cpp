@@ -212,6 +212,17 @@ TEST(Window, PassesOnTheEditingKeysAndTheInputMethodsUnfinishedText) {
     EXPECT_THAT(composed, ElementsAre("ni"));
 }
 
+TEST(Device, TheSystemsInputMethodIsOnOnlyWhileAFieldTakesText) {
+    startEngine();
+    const Window window;
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    Device::current().startTextInput({10, 10, 2, 20});
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    // Left on, an input method would take the keys that the play listens to.
+    Device::current().stopTextInput();
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST(Device, ATabletIsOneWhoseLongerSideIsFiveInchesOrMore) {
     const std::tuple<int, int, double, bool> cases[] = {
         {720, 1280, 320, false}, {900, 1600, 320, true}, {900, 1599, 320, false}, {1600, 900, 320, true}};

@@ -122,6 +122,19 @@ TEST(DataFolder, IsMadePrivateOrNamedInAClearMessage) {
     EXPECT_THAT(prepareDataFolder, testing::ThrowsMessage<IOError>(testing::HasSubstr(folder.string())));
 }
 
+TEST(DataFolder, ThatCannotBeMadeWarnsTheGameOnceAndTheRunKeepsItsValues) {
+    int warnings = 0;
+    Database::onCannotSave = [&] { ++warnings; };
+    fs::remove_all(Runtime::current().dataFolder());
+    writeFile(Runtime::current().dataFolder(), "a file in the way");
+
+    store("Settings", "volume", 35);
+    store("Settings", "language", "de");
+    EXPECT_EQ(LocalStore::open("Settings").data(), (Value::Map{{"language", "de"}, {"volume", 35}}));
+    EXPECT_EQ(warnings, 1);
+    Database::onCannotSave = nullptr;
+}
+
 TEST(EncryptedStore, KeepsBytesAcrossRunsAndNeverInTheClear) {
     const std::string secret = "a very secret token";
     const Bytes bytes(secret.begin(), secret.end());
