@@ -83,13 +83,28 @@ TEST_P(LocalData, UnreadableBytesGiveNothingUntilTheyAreSetAside) {
 }
 
 TEST_P(LocalData, ADamagedIdentityIsReplacedAndTheBalanceKept) {
-    inEarlierRun([] {
-        earn(40);
-        damage(LDeviceUID::CLASS_ALIAS_NAME);
-    });
-    EXPECT_TRUE(loadCoins()->consume(25));
-    EXPECT_EQ(loadCoins()->balance(), 15);
-    EXPECT_THAT(LDeviceUID::current()->key(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    // Bytes that cannot be read, and an entry that reads well but is no identity (as one whose class name was
+    // damaged reads: the bare map of its members).
+    const std::function<void()> damages[] = {
+        [] { damage(LDeviceUID::CLASS_ALIAS_NAME); },
+        [] {
+            manager().save(LDeviceUID::CLASS_ALIAS_NAME, Value::Map{{"key", "not-an-identity"}});
+        },
+    };
+    for (const auto& damageIdentity : damages) {
+        inEarlierRun([&] {
+            earn(40);
+            damageIdentity();
+        });
+        inEarlierRun([] {
+            ASSERT_NE(LDeviceUID::current(), nullptr);
+            EXPECT_TRUE(loadCoins()->consume(25));
+            EXPECT_EQ(loadCoins()->balance(), 15);
+            EXPECT_THAT(LDeviceUID::current()->key(),
+                        testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+            manager().clear("coins");
+        });
+    }
 }
 
 TEST_P(LocalData, ASecretIsStoredEncryptedOrNotAtAll) {

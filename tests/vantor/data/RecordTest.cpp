@@ -32,11 +32,14 @@ TEST(Record, ASettingIsAppliedOnceForItsDefaultAndAfterEachWrite) {
     EXPECT_THAT(applied, testing::ElementsAre(35, 80));
 }
 
-TEST(Record, DaysAreCountedWithTheirFraction) {
+TEST(Record, DaysAreCountedWithTheirFractionFromTheFirstReadOrTheLastToday) {
     DateRecord date("Store", "date");
     EXPECT_EQ(date.spanDays(), 0);
     manualClock().advance(10 * 3600);
     EXPECT_NEAR(date.spanDays(), 0.4167, 0.0001);
+    date.setToday();
+    manualClock().advance(3600);
+    EXPECT_NEAR(DateRecord("Store", "date").spanDays(), 0.0417, 0.0001);
     EXPECT_THROW(date.setDefaultValue(1), Error);
 }
 

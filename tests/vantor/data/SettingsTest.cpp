@@ -58,7 +58,7 @@ TEST_F(Settings, ASliderPreviewsItsVolumeAndOnlySavingAppliesIt) {
     EXPECT_FALSE(shows<Callout>());
 
     slide(1, 60);
-    slide(0, 80);
+    slide(0, 79.6); // a drag stops between whole steps
     ASSERT_EQ(findAll<Callout>().size(), 1U);
     EXPECT_THAT(shownTexts(find<Callout>()), testing::ElementsAre("80"));
     EXPECT_EQ(volumeOf(SoundTrack::TEST_VOLUME_TRACK), 0.8);

@@ -27,6 +27,8 @@ TEST(XORShiftStar32, TheClockSeedsItEvenWhenItReadsZero) {
     EXPECT_THAT(firstDraws(0), testing::Each(testing::Ne(0U)));
     support::manualClock().advance(7.9585);
     EXPECT_EQ(firstDraws(0), firstDraws(7958));
+    XORShiftStar32 unseeded; // as the game's shared generators are made
+    EXPECT_EQ(unseeded.randomUint(), firstDraws(7958).front());
 }
 
 TEST(XORShiftStar32, TheLargestDrawReachesItsBoundButIsNoIndex) {
