@@ -161,6 +161,18 @@ TEST(BitmapText, BreaksALineOnceAtEachKindOfLineEnd) {
     EXPECT_NEAR(text.textSize().height, unix.height / 2, 1e-9) << "and not under the last one";
 }
 
+TEST(BitmapText, WrapsAfterAOneLetterWordRatherThanWithinTheNext) {
+    const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
+    BitmapText text;
+    text.setFormat({BitmapFont::load(atlas->getTexture("SQUAREFONT"), assetPath("ui/SQUAREFONT.xml")), 20});
+    text.setText("wonderful");
+    const Size word = text.textSize();
+    text.setText("I wonderful");
+    text.setOverflow(Overflow::Wrap);
+    text.setBoxWidth(text.textSize().width - 1);
+    EXPECT_EQ(text.textSize(), (Size{word.width, 2 * word.height}));
+}
+
 TEST(DeviceText, ShowsMarkupAndChineseAsTheyAreAndFindsItsCaret) {
     DeviceText text;
     text.setFormat({.font = "GOTHICB", .size = 20});
