@@ -22,6 +22,8 @@
 #include "vantor/display/locale/LocaleManager.h"
 #include "vantor/game/planes/InterfacePlane.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -189,10 +191,56 @@ void tourFirstRun() {
     shootPages("after-tutorial");
 }
 
+/// A logo as the maker's other games have one: a rounded square from one colour down to another, with a white ring.
+std::string promotedLogo(std::uint32_t top, std::uint32_t bottom) {
+    constexpr int SIDE = 228;
+    constexpr double CORNER = 40;
+    Bitmap logo(SIDE, SIDE);
+    const auto channel = [](std::uint32_t colour, int shift) { return static_cast<double>((colour >> shift) & 0xFF); };
+    for (int y = 0; y < SIDE; ++y) {
+        const double down = y / (SIDE - 1.0);
+        std::uint32_t colour = 0xFF000000;
+        for (const int shift : {16, 8, 0}) {
+            const double mixed = channel(top, shift) * (1 - down) + channel(bottom, shift) * down;
+            colour |= static_cast<std::uint32_t>(std::lround(mixed)) << shift;
+        }
+        for (int x = 0; x < SIDE; ++x) {
+            const double cornerX = std::max({CORNER - x, x - (SIDE - 1 - CORNER), 0.0});
+            const double cornerY = std::max({CORNER - y, y - (SIDE - 1 - CORNER), 0.0});
+            if (std::hypot(cornerX, cornerY) > CORNER) {
+                continue;
+            }
+            const double fromCentre = std::hypot(x - SIDE / 2.0, y - SIDE / 2.0);
+            logo.setPixel(x, y, fromCentre > 52 && fromCentre < 74 ? 0xFFFFFFFF : colour);
+        }
+    }
+    const Bytes png = logo.encodePng();
+    return {png.begin(), png.end()};
+}
+
+/// The maker's list of games to promote, which also names this one, and a logo for each.
+void servePromotions(LoopbackServer& server) {
+    server.on("/macros/s/games/exec", {R"([
+        {"id": "Cadenzo", "name": "Cadenzo", "logo": "cadenzo"},
+        {"id": "kites", "name": "Paper Kite Rally", "link": "https://kites.example/", "genre": "Racing",
+         "description": "Race paper kites over rooftops, rivers and rice fields. Catch the wind to overtake!",
+         "logo": "kites"},
+        {"id": "lanterns", "name": "Lantern Garden", "link": "https://lanterns.example/", "genre": "Puzzle",
+         "description": "Light every lantern of the garden before the moon sets.", "logo": "lanterns"}])"});
+    server.onRequest("/logo", [kites = promotedLogo(0xFF4FC3F7, 0xFF1565C0),
+                               lanterns = promotedLogo(0xFFFFB74D, 0xFFD84315)](const ServedRequest& request) {
+        return Reply{request.query.at("id") == "kites" ? kites : lanterns};
+    });
+    setDeploymentSetting("SCRIPT_DOMAIN", server.url());
+    setDeploymentSetting("SCRIPT_PROMOTE_ID", "games");
+    setDeploymentSetting("PROMOTE_RESOURCE_DOMAIN", server.url("/logo?id="));
+}
+
 void tourMenu() {
-    LoopbackServer clock;
-    clock.on("/time", {.headers = {{"Date", "Mon, 15 Jun 2026 12:00:00 GMT"}}});
-    setDeploymentSetting("CLOCK_URL", clock.url("/time"));
+    LoopbackServer services;
+    services.on("/time", {.headers = {{"Date", "Mon, 15 Jun 2026 12:00:00 GMT"}}});
+    setDeploymentSetting("CLOCK_URL", services.url("/time"));
+    servePromotions(services);
     listSongs();
     startGame();
     finishRequests();
@@ -226,6 +274,14 @@ void tourMenu() {
         tap(label);
         shootAndDismiss(name);
     }
+
+    // The backdrop drifts with the clock, so this stop comes last and leaves the earlier ones as they were.
+    choose("Back");
+    advance(1);
+    make<HelpUsResponseBox>()->show();
+    advance(1);
+    choose("More Our Games");
+    shootAndDismiss("promotions");
 }
 
 void tourSongList() {
