@@ -7,7 +7,9 @@
 #include "cadenzo/game/TutorialScript.h"
 #include "cadenzo/sound/MainSoundManager.h"
 #include "platform/audio/Mixer.h"
+#include "platform/storage/Json.h"
 #include "support/Game.h"
+#include "support/LoopbackServer.h"
 #include "support/Plays.h"
 #include "vantor/game/planes/InterfacePlane.h"
 
@@ -19,6 +21,9 @@ using namespace support;
 class Tutorial : public testing::Test {
 protected:
     void SetUp() override {
+        setDeploymentSetting("FB_GRAPH_URL", analytics.url());
+        setDeploymentSetting("FB_TRACKING_APP_ID", "42");
+        analytics.on("/v2.5/42/activities", {R"({"success": true})"});
         startGame();
         const auto song = make<TutorialSongData>(TUTORIAL_SONG.title, TUTORIAL_SONG.url, TUTORIAL_SONG.soundAsset);
         play = make<TutorialScript>(world()->gameScreen(), song, make<SimpleGameMode>());
@@ -38,7 +43,19 @@ protected:
         tap("Start!");
     }
     static std::size_t sampleNotes() { return findAll<Image3D>(find<TutorialPages>()).size(); }
+    /// Every event the analytics have received so far.
+    std::vector<Value> trackedEvents() const {
+        finishRequests();
+        std::vector<Value> events;
+        for (const ServedRequest& post : analytics.requests("/v2.5/42/activities")) {
+            const Value batch = parseJson(post.form.at("custom_events")).value();
+            const auto& list = batch.array();
+            events.insert(events.end(), list.begin(), list.end());
+        }
+        return events;
+    }
 
+    LoopbackServer analytics;
     Ref<CoreScript> play;
 };
 
@@ -109,6 +126,10 @@ TEST_F(Tutorial, ItsSongCanBeWonFlawlessly) {
     ASSERT_TRUE(ScriptedPlayer().playToTheEnd());
     EXPECT_EQ(play->statResult()->totalPerfect(), play->songData()->numBeats());
     EXPECT_FALSE(CoreScript::HAS_PLAYED);
+    const std::vector<Value> events = trackedEvents();
+    const auto isCompletion = [](const Value& event) { return event["_eventName"].toText() == "Game Complete"; };
+    ASSERT_EQ(std::ranges::count_if(events, isCompletion), 1);
+    EXPECT_EQ((*std::ranges::find_if(events, isCompletion))["isTutorial"], Value(true));
 }
 
 } // namespace
