@@ -293,6 +293,37 @@ TEST_F(Play, InOneFingerModeAPresetIsPlayedAndRankedWithoutItsComplexity) {
     }
 }
 
+TEST_F(Play, ANoteLetPassTurnsToItsSpentPictureWhileStillOnTheLane) {
+    // Plain pictures, one for each slot, so that the one a note shows tells its slot.
+    BeatTextures pictures;
+    for (std::uint32_t slot = 0; slot <= BaseBeatAnchor::TEXTURE_BEAT_LONG_3; ++slot) {
+        pictures.push_back(Texture::fromColor(40, 40, 0xFF000000 + slot));
+    }
+    const auto mode = make<BaseGameMode>("", true, 0, pictures, pictures);
+    // Where late notes are only missed, rather than freezing the play.
+    mode->isNewMode = false;
+    start(chartedSong({9}, {}), mode);
+    const BaseBeatAnchor* note = nullptr;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            for (const BaseGameTrack* lane : play->tracks()) {
+                note = lane->beats().empty() ? note : lane->beats().front();
+            }
+            return note != nullptr;
+        },
+        20));
+    const Image3D* picture = note->picture();
+    const double line = play->tracks()[note->trackIndex]->touch().y;
+    ASSERT_TRUE(advanceUntil([&] { return picture->y() >= line; }));
+    const Texture* live = pictures[BaseBeatAnchor::TEXTURE_BEAT_SINGLE];
+    EXPECT_EQ(picture->texture(), live);
+
+    ASSERT_TRUE(advanceUntil([&] { return picture->texture() != live || !isShown(picture); }));
+    EXPECT_TRUE(isShown(picture));
+    EXPECT_GT(picture->y(), line);
+    EXPECT_EQ(picture->texture(), pictures[BaseBeatAnchor::TEXTURE_BEAT_EXPIRE].get());
+}
+
 TEST_F(Play, APressWithNothingToHitIsOneMistakeHoweverLongItIsHeld) {
     start();
     keyDown('D');
