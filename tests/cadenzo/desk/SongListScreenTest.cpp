@@ -11,6 +11,7 @@
 #include "cadenzo/desk/components/SortView.h"
 #include "cadenzo/desk/responseBoxes/GameModeResponseBox.h"
 #include "cadenzo/desk/responseBoxes/SharingRewardResponseBox.h"
+#include "cadenzo/sound/MainSoundManager.h"
 #include "cadenzo/sound/beat/units/Beat.h"
 #include "platform/media/AudioExtension.h"
 #include "platform/ui/Alert.h"
@@ -402,7 +403,7 @@ TEST_F(SongList, AMissionPicksOnlyASongThatTheListShowsAndThatCanBePlayed) {
     EXPECT_THAT(picked, testing::UnorderedElementsAre("Shortest", "Longest", "Fit"));
 }
 
-TEST(SongListAfterAPlay, TheSongsRowAndItsBinShowThePlayAtOnce) {
+TEST(SongListAfterAPlay, TheSongsRowAndItsBinShowThePlayAtOnceAndTheThemeIsHeardAgain) {
     // Long enough for the list to offer it.
     makeMusicFile("Tune.wav", {.seconds = 62, .options = "-ar 8000 -ac 1"});
     startGame();
@@ -441,6 +442,11 @@ TEST(SongListAfterAPlay, TheSongsRowAndItsBinShowThePlayAtOnce) {
     leaveResult();
     EXPECT_TRUE(bin->isEnabled());
     EXPECT_EQ(shownRank(), pictures.rankTexture_texture_rank_a);
+
+    const SoundTrack* music = SoundManager::currentManager()->getTrack(SoundTrack::BGM_TRACK);
+    EXPECT_EQ(music->currentSound(), SoundManager::currentManager()->getSound(MainSoundManager::BGM_THEME));
+    EXPECT_TRUE(music->currentSoundChannel() && !music->currentSoundChannel()->isStopped())
+        << "the menu's theme is heard again once the play is left";
 }
 
 } // namespace
