@@ -190,6 +190,10 @@ TEST(DailyRewards, TheStripKeepsTheDaysThatItShowsOnceTodaysChestsAreOpen) {
     for (const DayCell* cell : findAll<DayCell>()) {
         const auto* mark = as<Image>(cell->defaultIcon());
         cells.push_back(cell->label() + (mark && mark->color() == 0x00FF00 ? " taken" : ""));
+        if (mark) {
+            EXPECT_GE(mark->getBounds(cell).y, cell->labelTextRenderer()->getBounds(cell).bottom())
+                << "the mark of " << cell->label() << " stands under its date";
+        }
     }
     EXPECT_THAT(cells, ElementsAre("Feb 26 taken", "Feb 27 taken", "Feb 28 taken", "Mar 1 taken", "Today taken"));
 }
