@@ -90,6 +90,25 @@ TEST(Beat, TightBeatsAreShortenedDelayedOrChained) {
     EXPECT_EQ(shapes, (decltype(shapes){{0, 25, 1}, {35, 1, 1}, {100, 1, 1}, {107, 25, 1}, {300, 1, 2}, {306, 1, 1}}));
 }
 
+TEST(Beat, ASeriesOfManyTapsKeepsItsLaneBusyForAllOfThemAndALittleMore) {
+    // Four taps from step 400 to 424, then a note 7 steps after the last tap: too close to follow them.
+    const auto shapesAfter = [](uint32_t next) {
+        Beat series = beatAt(400), second = beatAt(408), third = beatAt(416), fourth = beatAt(424);
+        third.setNextBeat(fourth);
+        second.setNextBeat(third);
+        series.setNextBeat(second);
+        BeatList beats{beatAt(0), series, beatAt(next), beatAt(600)};
+        BaseSongData::reduceTightBeats(beats, 6, 20);
+        std::vector<std::array<uint32_t, 2>> shapes;
+        for (const Beat& beat : beats) {
+            shapes.push_back({beat.startTimeIndex(), beat.numBeats()});
+        }
+        return shapes;
+    };
+    EXPECT_EQ(shapesAfter(431), (decltype(shapesAfter(0)){{0, 1}, {400, 3}, {431, 1}, {600, 1}}));
+    EXPECT_EQ(shapesAfter(440), (decltype(shapesAfter(0)){{0, 1}, {400, 4}, {440, 1}, {600, 1}}));
+}
+
 TEST(StatData, EmptySlotsCountAsSilence) {
     StatData window(9);
     window.addSample({0, 0, 0, 18});
