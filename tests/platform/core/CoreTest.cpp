@@ -61,6 +61,19 @@ TEST(Ownership, AnObjectTakenBackInTheSameFrameSurvives) {
     EXPECT_FALSE(observer);
 }
 
+TEST(Ownership, AnObjectLetGoTwiceInOneFrameIsFreedOnce) {
+    advanceFrames();
+    const std::size_t objectsBefore = Object::liveCount();
+    Ref<Counter> owner = make<Counter>();
+    Counter* counter = owner;
+    owner = nullptr;
+    owner = counter;
+    const Weak<Counter> observer = std::exchange(owner, nullptr);
+    advanceFrames();
+    EXPECT_FALSE(observer);
+    EXPECT_EQ(Object::liveCount(), objectsBefore);
+}
+
 TEST(Ownership, CallbacksAreDroppedWithTheirOwner) {
     Counter source;
     int calls = 0;
