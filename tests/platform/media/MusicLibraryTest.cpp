@@ -58,6 +58,16 @@ TEST(MusicLibrary, LengthsAreRightWhereNoHeaderGivesThem) {
 }
 
 /// The same frames of bare AAC, each header followed by a checksum. Nothing checks it, so any two bytes will do.
+/// The titles of the songs of the music folder, each of which must be listed as five seconds long.
+std::vector<std::string> titlesOfFiveSecondSongs() {
+    std::vector<std::string> titles;
+    for (const LibrarySong& song : listSongs({musicFolder()})) {
+        titles.push_back(song.title);
+        EXPECT_NEAR(song.duration, 5, 0.1) << song.title;
+    }
+    return titles;
+}
+
 std::string withChecksums(const std::string& adts) {
     constexpr std::size_t HEADER = 7;
     std::string result;
@@ -84,12 +94,7 @@ TEST(MusicLibrary, BareAacIsListedWhateverFormItsHeadersTake) {
         std::ofstream(musicFolder() / fmt::format("{} checked.aac", version), std::ios::binary)
             << withChecksums(readFile(plain));
     }
-    const auto songs = listSongs({musicFolder()});
-    std::vector<std::string> titles;
-    for (const LibrarySong& song : songs) {
-        titles.push_back(song.title);
-        EXPECT_NEAR(song.duration, 5, 0.1) << song.title;
-    }
+    const auto titles = titlesOfFiveSecondSongs();
     EXPECT_THAT(titles, ElementsAre("mpeg-2 checked", "mpeg-2", "mpeg-4 checked", "mpeg-4"));
 }
 
@@ -98,12 +103,7 @@ TEST(MusicLibrary, Mp3sAtTheRatesOfBothVersionsAreListedWithTheirLengths) {
         makeMusicFile(fmt::format("{}.mp3", rate / 1000),
                       {.seconds = 5, .options = fmt::format("-ar {} -b:a 64k -write_xing 0", rate)});
     }
-    const auto songs = listSongs({musicFolder()});
-    std::vector<std::string> titles;
-    for (const LibrarySong& song : songs) {
-        titles.push_back(song.title);
-        EXPECT_NEAR(song.duration, 5, 0.1) << song.title;
-    }
+    const auto titles = titlesOfFiveSecondSongs();
     EXPECT_THAT(titles, ElementsAre("16", "24", "32", "48"));
 }
 
