@@ -206,7 +206,7 @@ TEST_F(SongList, EachVisitBringsTheNextIntroductionAndThenTheHintAboutSongsOnce)
     EXPECT_THAT(greetings, ElementsAre("Welcome!", "Looks li", "Every ti", "This gam"));
 }
 
-TEST_F(SongList, TheFocusButtonBringsBackASelectionThatIsOutOfSight) {
+TEST_F(SongList, ASelectionOutOfSightIsBroughtIntoItByFocusAndARandomPickComesIntoSight) {
     open(40);
     const auto* focus = as<Button>(screen().getTemplate()->getChildByName("focus"));
     EXPECT_FALSE(focus->isEnabled());
@@ -216,6 +216,15 @@ TEST_F(SongList, TheFocusButtonBringsBackASelectionThatIsOutOfSight) {
 
     tapTool("focus");
     EXPECT_THAT(shownTexts(screen().list()), testing::Contains(title));
+    EXPECT_FALSE(focus->isEnabled());
+
+    // A random pick that lies out of sight is scrolled to.
+    screen().list()->scrollToDisplayIndex(0, 0);
+    advance(1);
+    fixRandomDraws(0.6);
+    tapTool("random");
+    ASSERT_NE(selection(), title);
+    EXPECT_THAT(shownTexts(screen().list()), testing::Contains(selection()));
     EXPECT_FALSE(focus->isEnabled());
 }
 
