@@ -50,10 +50,13 @@ TEST(DailyRewards, ThreeChestsPayWhatTheyShowAndThenAllNineAreRevealed) {
     tap("Back");
     EXPECT_EQ(find<Alert>()->message(), "More treasures are waiting for you!");
     tap("Back");
+    EXPECT_TRUE(showsText("Choose 3 Rewards"));
     for (const size_t index : {0, 4, 8, 1}) {
         tap(chests[index]);
     }
     advance(2);
+    EXPECT_TRUE(showsText("These are your rewards for today!\nCome Back Again Tomorrow!"));
+    EXPECT_FALSE(showsText("Choose 3 Rewards"));
 
     double energy = 0;
     int gifts = 0;
