@@ -189,10 +189,12 @@ TEST_F(Play, MayEndInsideAStepAndLeavesItsScreenToTheNextPlay) {
     EXPECT_EQ(screen->numChildren(), 0);
 
     const Weak<Script> first = script;
+    const Weak<GameJuggler> firstJuggler = script->juggler();
     timer = make<Timer>(0.02, 0);
     script = make<OpenScript>(timer, screen);
     start();
     EXPECT_FALSE(first);
+    EXPECT_FALSE(firstJuggler) << "nothing of the first play is left running on the main juggler";
     EXPECT_NEAR(stepsIn(1), 50, 1);
 }
 
