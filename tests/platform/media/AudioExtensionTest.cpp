@@ -87,7 +87,8 @@ TEST_F(MusicExtension, PcmOnlyInTheGamesOwnFormat) {
         EXPECT_THAT(takeStatuses(), ElementsAre(LoadStatus::LOAD_PCM_UNSUPPORTED_FILE));
     }
     EXPECT_TRUE(extract(0));
-    while (givesPcm()) {
+    // A reading that never ends fails here rather than hanging the test.
+    for (int slice = 0; slice < 1000 && givesPcm(); ++slice) {
     }
     EXPECT_EQ(status(), EXTRACT_COMPLETE_STATUS);
     EXPECT_THAT(takeStatuses(), ElementsAre(LoadStatus::LOAD_PCM_DATA_COMPLETED));
