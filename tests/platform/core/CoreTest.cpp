@@ -189,6 +189,9 @@ TEST(Strings, WorkOnCharactersAndSurviveBadBytes) {
     EXPECT_EQ(toUpper("été 歌"), "ÉTÉ 歌");
     EXPECT_EQ(firstCharacters("a歌曲", 2), "a歌");
     EXPECT_EQ(toValidUtf8("a\xE6\xAD"), "a\uFFFD\uFFFD");
+    // The last code point is still a character, so a tag or a name that holds it is valid as it stands.
+    EXPECT_EQ(toValidUtf8("\U0010FFFF"), "\U0010FFFF");
+    EXPECT_EQ(toValidUtf8("\xF4\x90\x80\x80"), "\uFFFD\uFFFD\uFFFD\uFFFD");
 }
 
 } // namespace
