@@ -209,11 +209,17 @@ struct WaitingForTheClock : testing::Test {
         retryAndGiveUp();
     }
 
-    static void retryAndGiveUp() {
+    /// Opens the rewards while the clock cannot be read, retries once and waits for the alert of that failure.
+    static void retryAndFailAgain() {
         EXPECT_EQ(openRewards(), nullptr);
         tap("Retry");
         finishRequests();
         advanceFrames();
+        ASSERT_TRUE(shows<Alert>());
+    }
+
+    static void retryAndGiveUp() {
+        retryAndFailAgain();
         tap("Back");
     }
 
@@ -236,22 +242,14 @@ TEST_F(WaitingForTheClock, OnlyOneDialogOpensWhenTheTimeArrives) {
 }
 
 TEST_F(WaitingForTheClock, TheTimeThatArrivesWhileTheAlertIsUpTakesTheAlertAway) {
-    EXPECT_EQ(openRewards(), nullptr);
-    tap("Retry");
-    finishRequests();
-    advanceFrames();
-    ASSERT_TRUE(shows<Alert>());
+    ASSERT_NO_FATAL_FAILURE(retryAndFailAgain());
     comeBackOnline();
     EXPECT_TRUE(shows<DailyRewardResponseBox>());
     EXPECT_FALSE(shows<Alert>());
 }
 
 TEST_F(WaitingForTheClock, AnotherFailedReadingReplacesTheAlertThatIsUp) {
-    EXPECT_EQ(openRewards(), nullptr);
-    tap("Retry");
-    finishRequests();
-    advanceFrames();
-    ASSERT_TRUE(shows<Alert>());
+    ASSERT_NO_FATAL_FAILURE(retryAndFailAgain());
     // The game comes back from the background and the clock fails once more.
     Runtime::current().setActive(false);
     Runtime::current().setActive(true);

@@ -23,15 +23,19 @@ Rectangle inkOnScreen() {
     return ink.value_or(Rectangle{});
 }
 
+/// One of the bundled bitmap fonts, as the game loads it from its atlas.
+Ref<BitmapFont> bundledFont(const std::string& name) {
+    const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
+    return BitmapFont::load(atlas->getTexture(name), assetPath("ui/" + name + ".xml"));
+}
+
 /// Both kinds of text, in white at size 20.
 class AnyText : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (GetParam()) {
-            const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
             const auto bitmap = make<BitmapText>();
-            bitmap->setFormat({BitmapFont::load(atlas->getTexture("SQUAREFONT"), assetPath("ui/SQUAREFONT.xml")), 20,
-                               0xFFFFFF, "right"});
+            bitmap->setFormat({bundledFont("SQUAREFONT"), 20, 0xFFFFFF, "right"});
             view = bitmap;
         } else {
             const auto device = make<DeviceText>();
@@ -115,9 +119,8 @@ TEST(DeviceText, KeepsItsMarginsAndLeading) {
 }
 
 TEST(BitmapText, PairsOfLettersStandAsCloseAsTheFontKernsThem) {
-    const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
     BitmapText text;
-    text.setFormat({BitmapFont::load(atlas->getTexture("GOTHICB"), assetPath("ui/GOTHICB.xml")), 32});
+    text.setFormat({bundledFont("GOTHICB"), 32});
     const auto widthOf = [&](const char* letters) {
         text.setText(letters);
         return text.textSize().width;
@@ -126,15 +129,14 @@ TEST(BitmapText, PairsOfLettersStandAsCloseAsTheFontKernsThem) {
     EXPECT_EQ(widthOf("AV"), widthOf("A") + widthOf("V") - 3);
     EXPECT_EQ(widthOf("VA"), widthOf("A") + widthOf("V") - 1);
     // At twice the size the pairs close by twice as much.
-    text.setFormat({BitmapFont::load(atlas->getTexture("GOTHICB"), assetPath("ui/GOTHICB.xml")), 64});
+    text.setFormat({bundledFont("GOTHICB"), 64});
     EXPECT_NEAR(widthOf("AV"), widthOf("A") + widthOf("V") - 6, 1e-9);
     EXPECT_NEAR(widthOf("VA"), widthOf("A") + widthOf("V") - 2, 1e-9);
 }
 
 TEST(BitmapText, BreaksALineOnceAtEachKindOfLineEnd) {
-    const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
     BitmapText text;
-    text.setFormat({BitmapFont::load(atlas->getTexture("SQUAREFONT"), assetPath("ui/SQUAREFONT.xml")), 20});
+    text.setFormat({bundledFont("SQUAREFONT"), 20});
     text.setText("One\nTwo");
     const Size unix = text.textSize();
     text.setText("One");
@@ -162,9 +164,8 @@ TEST(BitmapText, BreaksALineOnceAtEachKindOfLineEnd) {
 }
 
 TEST(BitmapText, WrapsAfterAOneLetterWordRatherThanWithinTheNext) {
-    const auto atlas = TextureAtlas::load(assetPath("ui/atlas.xml"));
     BitmapText text;
-    text.setFormat({BitmapFont::load(atlas->getTexture("SQUAREFONT"), assetPath("ui/SQUAREFONT.xml")), 20});
+    text.setFormat({bundledFont("SQUAREFONT"), 20});
     text.setText("wonderful");
     const Size word = text.textSize();
     text.setText("I wonderful");
